@@ -1,0 +1,158 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// own
+#include "board.h"
+#include "gamestate.h"
+#include "recordingview.h"
+#include "rules.h"
+#include "scriptedrandom.h"
+
+// std
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace gaps::test {
+namespace {
+
+bool inArtSet(std::int16_t code) {
+    return (code >= 2 && code <= 52 && code % 13 != 1) || code == Blank || code == X;
+}
+
+// Answers every dialog at random, mostly Yes, and checks every picture it is asked to show.
+class RandomPlayerView : public RecordingView {
+public:
+    explicit RandomPlayerView(std::mt19937_64& dice) : m_dice(dice) {}
+
+    void setCellPicture(std::int16_t position, std::int16_t code) override {
+        if (!inArtSet(code)) {
+            ++badPictures;
+        }
+        RecordingView::setCellPicture(position, code);
+    }
+    Answer showMessage(std::string_view text, std::string_view title, Buttons buttons,
+                       MessageKind kind) override {
+        answers.push_back(buttons == Buttons::Ok                 ? Answer::Ok
+                          : std::uniform_int_distribution{0, 9}(m_dice) == 0 ? Answer::No
+                                                                             : Answer::Yes);
+        return RecordingView::showMessage(text, title, buttons, kind);
+    }
+
+    int badPictures = 0;
+
+private:
+    std::mt19937_64& m_dice;
+};
+
+// The rules keep these after every click, whatever the player does.
+::testing::AssertionResult invariantsHold(const GameState& s, const RecordingView& view) {
+    if (s.Deck[0] != 0 || s.Dealt[0] != 0 || s.NewDeck[0] != 0 || s.Changed[0] != 0) {
+        return ::testing::AssertionFailure() << "slot 0 was written";
+    }
+    std::vector<std::int16_t> cards(s.Deck.begin() + 1, s.Deck.end());
+    std::sort(cards.begin(), cards.end());
+    int gaps = 0;
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        if (cards[i] == Blank || cards[i] == X) {
+            ++gaps;
+        } else if (cards[i] < 2 || cards[i] > 52 || cards[i] % 13 == 1 ||
+                   (i > 0 && cards[i] == cards[i - 1])) {
+            return ::testing::AssertionFailure() << "not a board:\n" << formatBoard(s.Deck);
+        }
+    }
+    if (gaps != 4) {
+        return ::testing::AssertionFailure() << gaps << " gaps:\n" << formatBoard(s.Deck);
+    }
+    for (std::int16_t p = 1; p <= 52; ++p) {
+        const bool behindKingOrX = s.Deck[p - 1] == X || (s.Deck[p - 1] % 13 == 0 && p > 1);
+        if (s.Deck[p] == X && (p % 13 == 1 || !behindKingOrX)) {
+            return ::testing::AssertionFailure() << "X misplaced at " << p << ":\n"
+                                                 << formatBoard(s.Deck);
+        }
+        if (view.screen[p] != s.Deck[p]) {
+            return ::testing::AssertionFailure() << "cell " << p << " shows a stale picture";
+        }
+    }
+    if (s.Holding != 0 && (s.Holding != True || s.HeldPos < 1 || s.HeldPos > 52 ||
+                           s.Deck[s.HeldPos] != s.HeldCard)) {
+        return ::testing::AssertionFailure() << "hold broken";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// A click that makes a legal move when one exists, to play games through to their end.
+std::int16_t purposefulClick(const GameState& s, std::mt19937_64& dice) {
+    if (s.Holding == 0) {
+        std::vector<std::int16_t> movable;
+        for (std::int16_t p = 1; p <= 52; ++p) {
+            if (s.Deck[p] != Blank) {
+                continue;
+            }
+            for (std::int16_t q = 1; q <= 52; ++q) {
+                const std::int16_t c = s.Deck[q];
+                if (c <= 52 && (c == s.Deck[p - 1] + 1 || (p % 13 == 1 && c % 13 == 2))) {
+                    movable.push_back(q);
+                }
+            }
+        }
+        if (!movable.empty()) {
+            return movable[std::uniform_int_distribution<std::size_t>{0, movable.size() - 1}(dice)];
+        }
+    } else {
+        for (std::int16_t p = 1; p <= 52; ++p) {
+            if (s.Deck[p] == Blank &&
+                (s.Deck[p - 1] == s.HeldCard - 1 || (p % 13 == 1 && s.HeldCard % 13 == 2))) {
+                return p;
+            }
+        }
+    }
+    return std::uniform_int_distribution<std::int16_t>{1, 52}(dice);
+}
+
+TEST(RandomPlay, InvariantsHoldAfterEveryClick) {
+    constexpr int Games = 40;
+    constexpr int ClicksPerGame = 10000;
+    int dialogsSeen = 0;
+    int quits = 0;
+    for (int game = 0; game < Games; ++game) {
+        std::mt19937_64 dice(1000 + game);
+        GameState state;
+        RandomPlayerView view(dice);
+        SeededRandom random(game);
+        Rules rules(state, view, random);
+        // A quit ends the program; here the next program starts a new game, which may itself
+        // end in a quit at once.
+        auto play = [&](auto&& step) {
+            try {
+                step();
+                return;
+            } catch (const QuitCalled&) {
+                ++quits;
+            }
+            for (;;) {
+                try {
+                    rules.NewGame();
+                    return;
+                } catch (const QuitCalled&) {
+                    ++quits;
+                }
+            }
+        };
+        play([&] { rules.NewGame(); });
+        for (int click = 0; click < ClicksPerGame; ++click) {
+            const bool purposeful = std::uniform_int_distribution{0, 3}(dice) != 0;
+            const std::int16_t index = purposeful
+                                           ? purposefulClick(state, dice)
+                                           : std::uniform_int_distribution<std::int16_t>{1, 52}(dice);
+            play([&] { rules.ClickCard(index); });
+            ASSERT_TRUE(invariantsHold(state, view)) << "game " << game << " click " << click;
+            ASSERT_EQ(view.badPictures, 0);
+        }
+        dialogsSeen += static_cast<int>(view.dialogs.size());
+    }
+    // The run must have reached stalemates, losses and quits, or it proved little.
+    EXPECT_GT(dialogsSeen, 100);
+    EXPECT_GT(quits, 5);
+}
+
+} // namespace
+} // namespace gaps::test
