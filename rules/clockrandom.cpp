@@ -7,7 +7,9 @@
 
 namespace gaps {
 
-ClockRandom::ClockRandom() { reseed(); }
+ClockRandom::ClockRandom() {
+    reseed();
+}
 
 void ClockRandom::reseed() {
     // Two games dealt within one clock tick must still differ, so the reseed count goes into the

@@ -220,7 +220,8 @@ TEST(StalemateText, FormsForEveryAllowance) {
     EXPECT_EQ(stalemateText(1), StalemateOne);
     EXPECT_EQ(stalemateText(2), "No moves are possible.\r\nYou have 2 attempts remaining...");
     EXPECT_EQ(stalemateText(98), "No moves are possible.\r\nYou have 98 attempts remaining...");
-    EXPECT_EQ(stalemateText(-1), "No moves are possible.\r\nYou have unlimited attempts remaining...");
+    EXPECT_EQ(stalemateText(-1),
+              "No moves are possible.\r\nYou have unlimited attempts remaining...");
 }
 
 } // namespace

@@ -61,8 +61,8 @@ TEST_P(ClickCardMoveTest, PutsDownOnlyWhereTheCardFits) {
         EXPECT_EQ(board(), formatBoard(expected));
         EXPECT_EQ(view.screen[c.to], card);
         EXPECT_EQ(view.screen[c.from], Blank);
-        EXPECT_EQ(view.pictureCalls, (std::vector<std::int16_t>{std::min(c.from, c.to),
-                                                                std::max(c.from, c.to)}));
+        EXPECT_EQ(view.pictureCalls,
+                  (std::vector<std::int16_t>{std::min(c.from, c.to), std::max(c.from, c.to)}));
         EXPECT_TRUE(flagged().empty());
     } else {
         EXPECT_EQ(board(), formatBoard(before));

@@ -31,7 +31,7 @@ public:
     }
     Answer showMessage(std::string_view text, std::string_view title, Buttons buttons,
                        MessageKind kind) override {
-        answers.push_back(buttons == Buttons::Ok                 ? Answer::Ok
+        answers.push_back(buttons == Buttons::Ok                             ? Answer::Ok
                           : std::uniform_int_distribution{0, 9}(m_dice) == 0 ? Answer::No
                                                                              : Answer::Yes);
         return RecordingView::showMessage(text, title, buttons, kind);
@@ -72,8 +72,8 @@ private:
             return ::testing::AssertionFailure() << "cell " << p << " shows a stale picture";
         }
     }
-    if (s.Holding != 0 && (s.Holding != True || s.HeldPos < 1 || s.HeldPos > 52 ||
-                           s.Deck[s.HeldPos] != s.HeldCard)) {
+    if (s.Holding != 0 &&
+        (s.Holding != True || s.HeldPos < 1 || s.HeldPos > 52 || s.Deck[s.HeldPos] != s.HeldCard)) {
         return ::testing::AssertionFailure() << "hold broken";
     }
     return ::testing::AssertionSuccess();
@@ -140,9 +140,9 @@ TEST(RandomPlay, InvariantsHoldAfterEveryClick) {
         play([&] { rules.NewGame(); });
         for (int click = 0; click < ClicksPerGame; ++click) {
             const bool purposeful = std::uniform_int_distribution{0, 3}(dice) != 0;
-            const std::int16_t index = purposeful
-                                           ? purposefulClick(state, dice)
-                                           : std::uniform_int_distribution<std::int16_t>{1, 52}(dice);
+            const std::int16_t index =
+                purposeful ? purposefulClick(state, dice)
+                           : std::uniform_int_distribution<std::int16_t>{1, 52}(dice);
             play([&] { rules.ClickCard(index); });
             ASSERT_TRUE(invariantsHold(state, view)) << "game " << game << " click " << click;
             ASSERT_EQ(view.badPictures, 0);

@@ -35,7 +35,7 @@ public:
                        MessageKind kind) override;
     [[noreturn]] void quit() override;
 
-    std::array<std::int16_t, 53> screen{}; // what each cell shows
+    std::array<std::int16_t, 53> screen{};  // what each cell shows
     std::vector<std::int16_t> pictureCalls; // positions, in the order they were set
     std::int16_t pointer = 0;               // 0: the default arrow
     std::vector<std::int16_t> pointerCalls; // codes set, 0 for each default

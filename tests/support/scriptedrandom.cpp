@@ -17,7 +17,9 @@ double ScriptedRandom::next() {
     return r;
 }
 
-void ScriptedRandom::queueValue(std::int16_t v) { values.push_back((v - 0.5) / 52.0); }
+void ScriptedRandom::queueValue(std::int16_t v) {
+    values.push_back((v - 0.5) / 52.0);
+}
 
 void ScriptedRandom::queueDeal(const std::vector<std::string_view>& rows) {
     const Codes deck = parseBoard(rows);
