@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// own
+#include "boardpictures.h"
+#include "artimage.h"
+#include "artset.h"
+
+// std
+#include <cmath>
+
+namespace {
+
+// The tip of the pointer is the card's own corner: the pixel diagonally inside the rounded
+// outline, where the eye sees the card begin.
+constexpr int HotSpot = 1;
+
+QString cardName(int code) {
+    static constexpr const char* Ranks[] = {"Ace",  "Two",   "Three", "Four", "Five",
+                                            "Six",  "Seven", "Eight", "Nine", "Ten",
+                                            "Jack", "Queen", "King"};
+    static constexpr const char* Suits[] = {"Clubs", "Hearts", "Spades", "Diamonds"};
+    return QStringLiteral("%1 of %2")
+        .arg(QLatin1String(Ranks[(code - 1) % 13]), QLatin1String(Suits[(code - 1) / 13]));
+}
+
+QPixmap enlarged(const QImage& image, int factor) {
+    QPixmap pixmap =
+        QPixmap::fromImage(factor == 1 ? image
+                                       : image.scaled(image.size() * factor, Qt::IgnoreAspectRatio,
+                                                      Qt::FastTransformation));
+    pixmap.setDevicePixelRatio(factor);
+    return pixmap;
+}
+
+} // namespace
+
+BoardPictures::BoardPictures(qreal devicePixelRatio) {
+    const art::ArtSet set;
+    const int factor = std::max(1, static_cast<int>(std::ceil(devicePixelRatio - 0.01)));
+    for (int code = 1; code <= 52; ++code) {
+        if (!art::ArtSet::hasPointer(code)) {
+            continue;
+        }
+        m_cards[code] = QPixmap::fromImage(toImage(set.card(code)));
+        m_pointers[code] = QCursor(enlarged(toImage(set.pointer(code)), factor), HotSpot, HotSpot);
+        m_names[code] = cardName(code);
+    }
+    m_cards[art::OpenGap] = QPixmap::fromImage(toImage(set.card(art::OpenGap)));
+    m_cards[art::BlockedGap] = QPixmap::fromImage(toImage(set.card(art::BlockedGap)));
+    m_names[art::OpenGap] = QStringLiteral("Open gap");
+    m_names[art::BlockedGap] = QStringLiteral("Blocked gap");
+    const QImage icon = toImage(set.icon());
+    for (const int factor : {1, 2, 4, 8}) {
+        m_icon.addPixmap(QPixmap::fromImage(
+            icon.scaled(icon.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+    }
+}

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// own
+#include "cardcell.h"
+#include "artset.h"
+
+// Qt
+#include <QMouseEvent>
+#include <QPainter>
+
+CardCell::CardCell(int position, QWidget* parent) : QWidget(parent), m_position(position) {
+    setFixedSize(art::CardWidth, art::CardHeight);
+}
+
+void CardCell::setPicture(const QPixmap* picture, const QString& accessibleName) {
+    m_picture = picture;
+    setAccessibleName(accessibleName);
+    update();
+}
+
+void CardCell::paintEvent(QPaintEvent*) {
+    if (m_picture == nullptr) {
+        return;
+    }
+    QPainter painter(this);
+    // Nearest neighbour only: at any scale an art pixel stays a sharp block.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawPixmap(rect(), *m_picture);
+}
+
+void CardCell::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        emit clicked(m_position);
+    }
+}
+
+void CardCell::mouseDoubleClickEvent(QMouseEvent* event) {
+    mousePressEvent(event);
+}

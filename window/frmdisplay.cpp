@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// own
+#include "frmdisplay.h"
+#include "cardcell.h"
+#include "clockrandom.h"
+#include "messagedialog.h"
+
+// Qt
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+
+// std
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Where the board area asks to stand on the screen.
+constexpr int BoardScreenX = 4;
+constexpr int BoardScreenY = 115;
+
+qreal screenScale() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->devicePixelRatio() : 1.0;
+}
+
+} // namespace
+
+frmDisplay::frmDisplay(std::unique_ptr<gaps::RandomSource> random)
+    : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                               Qt::CustomizeWindowHint),
+      m_random(random ? std::move(random) : std::make_unique<gaps::ClockRandom>()),
+      m_rules(m_state, *this, *m_random), m_pictures(screenScale()) {
+    setWindowTitle(QStringLiteral("SORREL Gaps - Solitaire"));
+    setWindowIcon(m_pictures.icon());
+    createMenu();
+    createBoard();
+    const int menuHeight = menuBar()->sizeHint().height();
+    setFixedSize(BoardWidth, BoardHeight + menuHeight);
+    setGeometry(BoardScreenX, BoardScreenY - menuHeight, BoardWidth, BoardHeight + menuHeight);
+}
+
+frmDisplay::~frmDisplay() = default;
+
+void frmDisplay::createMenu() {
+    QMenu* mnuGame = menuBar()->addMenu(QStringLiteral("&Game"));
+    mnuGame->setObjectName(QStringLiteral("mnuGame"));
+    QAction* mnuNewGame = mnuGame->addAction(QStringLiteral("&New Game"));
+    mnuNewGame->setObjectName(QStringLiteral("mnuNewGame"));
+    connect(mnuNewGame, &QAction::triggered, this, [this] { m_rules.NewGame(); });
+    mnuGame->addSeparator()->setObjectName(QStringLiteral("mnuSep1"));
+
+    // The options stay out of reach for the whole run; each still does its job if chosen.
+    QMenu* mnuOptions = mnuGame->addMenu(QStringLiteral("Game &Options"));
+    mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
+    mnuOptions->menuAction()->setEnabled(false);
+    auto* retries = new QActionGroup(mnuOptions);
+    retries->setExclusive(true);
+    for (const auto& [name, caption] : {std::pair{"mnuRetry1", "&Difficult (1 Reshuffle)"},
+                                        {"mnuRetry3", "&Medium (3 Reshuffles)"},
+                                        {"mnuRetry99", "&Easy (Unlimited Reshuffles)"}}) {
+        QAction* entry = mnuOptions->addAction(QString::fromLatin1(caption));
+        entry->setObjectName(QString::fromLatin1(name));
+        entry->setCheckable(true);
+        entry->setChecked(entry->objectName() == QLatin1String("mnuRetry3"));
+        retries->addAction(entry);
+        connect(entry, &QAction::triggered, this, [this] { m_rules.NewGame(); });
+    }
+
+    mnuGame->addSeparator()->setObjectName(QStringLiteral("mnuSep2"));
+    QAction* mnuExit = mnuGame->addAction(QStringLiteral("E&xit"));
+    mnuExit->setObjectName(QStringLiteral("mnuExit"));
+    connect(mnuExit, &QAction::triggered, this, [this] { quit(); });
+}
+
+void frmDisplay::createBoard() {
+    m_board = new QWidget(this);
+    m_board->setObjectName(QStringLiteral("board"));
+    m_board->setFixedSize(BoardWidth, BoardHeight);
+    m_board->setAutoFillBackground(true);
+    QPalette palette = m_board->palette();
+    palette.setColor(QPalette::Window, QColor(0, 128, 0));
+    m_board->setPalette(palette);
+    for (int p = 1; p <= gaps::Positions; ++p) {
+        auto* cell = new CardCell(p, m_board);
+        cell->setObjectName(QStringLiteral("imgCard%1").arg(p));
+        const int c = (p - 1) % gaps::Columns;
+        const int r = (p - 1) / gaps::Columns;
+        cell->move(5 + 60 * c, 33 + 92 * r);
+        connect(cell, &CardCell::clicked, this,
+                [this](int position) { m_rules.ClickCard(static_cast<std::int16_t>(position)); });
+        m_cells[p] = cell;
+    }
+    setCentralWidget(m_board);
+}
+
+void frmDisplay::load() {
+    m_rules.NewGame();
+}
+
+void frmDisplay::setCellPicture(std::int16_t position, std::int16_t code) {
+    m_cells[position]->setPicture(&m_pictures.card(code), m_pictures.name(code));
+}
+
+void frmDisplay::setCardPointer(std::int16_t code) {
+    setCursor(m_pictures.pointer(code));
+}
+
+void frmDisplay::setDefaultPointer() {
+    unsetCursor();
+}
+
+gaps::Answer frmDisplay::showMessage(std::string_view text, std::string_view title,
+                                     gaps::Buttons buttons, gaps::MessageKind kind) {
+    return showMessageDialog(this, text, title, buttons, kind);
+}
+
+void frmDisplay::quit() {
+    // The rules may call this from deep inside a move; nothing of theirs may run afterwards, so
+    // the program ends here rather than unwinding back through them.
+    hide();
+    std::fflush(nullptr);
+    std::_Exit(EXIT_SUCCESS);
+}
+
+void frmDisplay::closeEvent(QCloseEvent* event) {
+    event->accept();
+    quit();
+}
