@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // own
+#include "deals.h"
 #include "messages.h"
 #include "rulestest.h"
 
@@ -15,13 +16,6 @@ const Rows StuckBoard = {
     "3H 2H 4H 5H 6H 7H 8H 9H TH JH KH XX QS",
     "2C 3C 4C 5C 6C 7C 8C 9C TC JC QC KC XX",
     "2D 3D 4D 5D 6D 7D 8D 9D TD JD KD XX QD",
-};
-
-const Rows OpenDeal = {
-    "AC 2C 3C 4C 5C 6C 7C 8C 9C TC JC QC KC",
-    "2H AH 3H 4H 5H 6H 7H 8H 9H TH JH QH KH",
-    "AS 2S 3S 4S 5S 6S 7S 8S 9S TS JS QS KS",
-    "2D AD 3D 4D 5D 6D 7D 8D 9D TD JD QD KD",
 };
 
 const std::string StalemateOne = "No moves are possible.\r\nYou have 1 attempt remaining...";

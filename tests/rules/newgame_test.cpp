@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // own
+#include "deals.h"
 #include "rulestest.h"
 
 // std
@@ -9,22 +10,6 @@
 
 namespace gaps::test {
 namespace {
-
-// A deal with no blocked gap: the aces land behind twos and in the first column.
-const Rows OpenDeal = {
-    "AC 2C 3C 4C 5C 6C 7C 8C 9C TC JC QC KC",
-    "2H AH 3H 4H 5H 6H 7H 8H 9H TH JH QH KH",
-    "AS 2S 3S 4S 5S 6S 7S 8S 9S TS JS QS KS",
-    "2D AD 3D 4D 5D 6D 7D 8D 9D TD JD QD KD",
-};
-
-// The aces fall behind the kings: every gap is blocked before the first move.
-const Rows StuckDeal = {
-    "3C 2C 4C 5C 6C 7C 8C 9C TC JC QC KC AC",
-    "2H 4H 3H 5H 6H 7H 8H 9H TH JH QH KH AH",
-    "3S 2S 4S 5S 6S 7S 8S 9S TS JS QS KS AS",
-    "2D 3D 5D 4D 6D 7D 8D 9D TD JD QD KD AD",
-};
 
 std::string withGaps(const Rows& deal) {
     std::string out = formatBoard(parseBoard(deal));
@@ -106,16 +91,10 @@ TEST_F(NewGameTest, HoldFromBeforeNewGameHasNoEffect) {
 TEST_F(NewGameTest, StuckDealIsSettledInsideNewGame) {
     random.queueDeal(StuckDeal);
     view.answers = {Answer::Ok};
-    // The reshuffle keeps the settled cards of the rows that start with a two and deals the
-    // rest back where they were, except that the ace of clubs and the four of hearts swap.
-    std::vector<std::int16_t> draws(12);
-    std::iota(draws.begin(), draws.end(), std::int16_t{1});
-    draws.insert(draws.end(), {15, 13, 16, 26});
-    for (std::int16_t q = 27; q <= 39; ++q) {
-        draws.push_back(q);
-    }
-    draws.insert(draws.end(), {42, 43, 52});
-    for (const std::int16_t q : draws) {
+    // The reshuffle deals the unsettled cards back where they were, except that the ace of
+    // clubs and the four of hearts swap.
+    for (std::int16_t q : StuckDealUnkept) {
+        q = q == 13 ? 15 : q == 15 ? 13 : q;
         random.queueValue(q);
     }
     rules.NewGame();

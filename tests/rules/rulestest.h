@@ -3,6 +3,7 @@
 
 // own
 #include "board.h"
+#include "deals.h"
 #include "gamestate.h"
 #include "recordingview.h"
 #include "rules.h"
@@ -45,8 +46,6 @@ protected:
     ScriptedRandom random;
     Rules rules{state, view, random};
 };
-
-using Rows = std::vector<std::string_view>;
 
 // Every row runs two to king with its blocked gap at the end.
 inline const Rows FinishedBoard = {

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Qt
+#include <QMessageBox>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+// std
+#include <deque>
+#include <vector>
+
+// Watches for the game's modal dialogs, records each and presses the next scripted button.
+class DialogAnswerer : public QObject {
+    Q_OBJECT
+
+public:
+    struct Seen {
+        QString title;
+        QString text;
+        QMessageBox::Icon icon;
+        QStringList buttons;
+        bool applicationModal;
+    };
+
+    explicit DialogAnswerer(std::deque<QMessageBox::StandardButton> answers);
+
+    std::vector<Seen> seen;
+
+private:
+    void look();
+
+    std::deque<QMessageBox::StandardButton> m_answers;
+    QTimer m_timer;
+};

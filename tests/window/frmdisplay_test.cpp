@@ -1,0 +1,214 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// own
+#include "artimage.h"
+#include "artset.h"
+#include "cardcell.h"
+#include "deals.h"
+#include "dialoganswerer.h"
+#include "frmdisplay.h"
+#include "scriptedrandom.h"
+
+// Qt
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QTest>
+
+using gaps::test::ScriptedRandom;
+
+class FrmDisplayTest : public QObject {
+    Q_OBJECT
+
+private:
+    // A window whose games are dealt from the script; the script stays reachable for more deals.
+    std::unique_ptr<frmDisplay> makeWindow(const gaps::test::Rows& deal) {
+        auto random = std::make_unique<ScriptedRandom>();
+        m_random = random.get();
+        m_random->queueDeal(deal);
+        auto window = std::make_unique<frmDisplay>(std::move(random));
+        window->load();
+        return window;
+    }
+    static QImage cellImage(const frmDisplay& window, int position) {
+        return window.imgCard(position)->picture()->toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    ScriptedRandom* m_random = nullptr;
+    art::ArtSet m_art;
+
+private slots:
+    void cellsStandWhereTheBoardSays() {
+        auto window = makeWindow(gaps::test::OpenDeal);
+        const std::pair<int, QPoint> where[] = {
+            {1, {5, 33}}, {13, {725, 33}}, {14, {5, 125}}, {52, {725, 309}}};
+        for (const auto& [position, topLeft] : where) {
+            CardCell* cell = window->imgCard(position);
+            QCOMPARE(cell->parentWidget(), window->board());
+            QCOMPARE(cell->geometry(), QRect(topLeft, QSize(58, 78)));
+            QCOMPARE(cell->position(), position);
+        }
+    }
+
+    void boardAreaIsGreenAndShowsTheCards() {
+        auto window = makeWindow(gaps::test::OpenDeal);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QCOMPARE(window->windowTitle(), QStringLiteral("SORREL Gaps - Solitaire"));
+        QCOMPARE(window->board()->size(), QSize(791, 435));
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        QCOMPARE(window->board()->mapTo(window.get(), QPoint(0, 0)).y(),
+                 window->menuBar()->height());
+        const QImage shot = window->board()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shot.size(), QSize(791, 435));
+        const QRgb green = qRgb(0, 128, 0);
+        for (const QPoint p : {QPoint(0, 0), QPoint(790, 434), QPoint(4, 100), QPoint(400, 420)}) {
+            QCOMPARE(shot.pixel(p), green);
+        }
+        for (const int position : {1, 2, 52}) {
+            const int c = (position - 1) % 13;
+            const int r = (position - 1) / 13;
+            const QImage expected = toImage(m_art.card(window->state().Deck[position]));
+            QCOMPARE(shot.copy(5 + 60 * c, 33 + 92 * r, 58, 78), expected);
+        }
+        QCOMPARE(window->imgCard(1)->accessibleName(), QStringLiteral("Open gap"));
+        QCOMPARE(window->imgCard(2)->accessibleName(), QStringLiteral("Two of Clubs"));
+        QCOMPARE(window->imgCard(52)->accessibleName(), QStringLiteral("King of Diamonds"));
+        // The pictures are shared, not copied, cell by cell.
+        QCOMPARE(window->imgCard(1)->picture(), window->imgCard(27)->picture());
+    }
+
+    void menuHasItsEntries() {
+        auto window = makeWindow(gaps::test::OpenDeal);
+        const QList<QAction*> bar = window->menuBar()->actions();
+        QCOMPARE(bar.size(), 1);
+        QCOMPARE(bar[0]->text(), QStringLiteral("&Game"));
+        QStringList entries;
+        for (QAction* a : bar[0]->menu()->actions()) {
+            entries << (a->isSeparator() ? QStringLiteral("-") : a->text()) +
+                           (a->isEnabled() ? QString() : QStringLiteral(" (disabled)"));
+        }
+        QCOMPARE(entries,
+                 (QStringList{"&New Game", "-", "Game &Options (disabled)", "-", "E&xit"}));
+        QMenu* options = window->findChild<QMenu*>(QStringLiteral("mnuOptions"));
+        QVERIFY(options != nullptr);
+        QStringList retries;
+        for (QAction* a : options->actions()) {
+            retries << a->text() + (a->isChecked() ? QStringLiteral(" *") : QString());
+        }
+        QCOMPARE(retries, (QStringList{"&Difficult (1 Reshuffle)", "&Medium (3 Reshuffles) *",
+                                       "&Easy (Unlimited Reshuffles)"}));
+        // Out of reach for the player, but each entry still takes the check mark and deals.
+        auto* easy = window->findChild<QAction*>(QStringLiteral("mnuRetry99"));
+        m_random->queueDeal(gaps::test::OpenDeal);
+        easy->trigger();
+        QVERIFY(easy->isChecked());
+        QVERIFY(!window->findChild<QAction*>(QStringLiteral("mnuRetry3"))->isChecked());
+        QVERIFY(m_random->values.empty());
+        QCOMPARE(window->state().Attempts, std::int16_t{2});
+    }
+
+    void pickUpChangesThePointerAndAMoveRedrawsBothCells() {
+        auto window = makeWindow(gaps::test::OpenDeal);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
+        QTest::mouseClick(window->imgCard(16), Qt::LeftButton); // the three of hearts
+        QCOMPARE(window->cursor().shape(), Qt::BitmapCursor);
+        QCOMPARE(window->cursor().pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+                 toImage(m_art.pointer(16)));
+        QCOMPARE(window->cursor().hotSpot(), QPoint(1, 1));
+        QCOMPARE(window->imgCard(16)->cursor().shape(), Qt::BitmapCursor); // cells inherit it
+        QTest::mouseClick(window->imgCard(15), Qt::LeftButton);            // behind 2H
+        QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(cellImage(*window, 15), toImage(m_art.card(16)));
+        QCOMPARE(cellImage(*window, 16), toImage(m_art.card(art::OpenGap)));
+        QCOMPARE(window->imgCard(15)->accessibleName(), QStringLiteral("Three of Hearts"));
+        QCOMPARE(window->state().Deck[16], std::int16_t{53});
+    }
+
+    void quickSecondClickCountsAsAClick() {
+        auto window = makeWindow(gaps::test::OpenDeal);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        // Through the window system, as a player's double click arrives: a press, then a
+        // double-click event in place of the second press.
+        const QPoint centre = window->imgCard(16)->mapTo(window.get(), QPoint(29, 39));
+        QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, centre);
+        // Picked up and dropped back: two clicks on the same card.
+        QCOMPARE(window->state().Holding, std::int16_t{0});
+        QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
+        QTest::mouseClick(window->imgCard(16), Qt::RightButton);
+        QCOMPARE(window->state().Holding, std::int16_t{0});
+    }
+
+    void newGameWhileHoldingDealsAgain() {
+        auto window = makeWindow(gaps::test::OpenDeal);
+        QTest::mouseClick(window->imgCard(16), Qt::LeftButton);
+        QCOMPARE(window->state().Holding, std::int16_t{-1});
+        m_random->queueDeal(gaps::test::WonDeal);
+        DialogAnswerer answerer({QMessageBox::Yes});
+        m_random->queueDeal(gaps::test::OpenDeal);
+        window->findChild<QAction*>(QStringLiteral("mnuNewGame"))->trigger();
+        QCOMPARE(window->state().Holding, std::int16_t{0});
+        QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(answerer.seen.size(), std::size_t{1}); // the won deal's dialog, then a new game
+        QCOMPARE(window->state().Deck[15], std::int16_t{53});
+        QVERIFY(m_random->values.empty());
+    }
+
+    void dialogsShowTheirTextsButtonsAndIcons() {
+        auto random = std::make_unique<ScriptedRandom>();
+        random->queueDeal(gaps::test::StuckDeal);
+        for (const std::int16_t q : gaps::test::StuckDealUnkept) {
+            random->queueValue(q); // dealt back as it was: stuck again
+        }
+        random->queueDeal(gaps::test::WonDeal);
+        random->queueDeal(gaps::test::OpenDeal);
+        ScriptedRandom* script = random.get();
+        frmDisplay window(std::move(random));
+        DialogAnswerer answerer({QMessageBox::Ok, QMessageBox::Yes, QMessageBox::Yes});
+        window.load();
+        QVERIFY(script->values.empty());
+        QCOMPARE(answerer.seen.size(), std::size_t{3});
+        const auto& stalemate = answerer.seen[0];
+        QCOMPARE(stalemate.title, QStringLiteral("SORRELGaps"));
+        QCOMPARE(stalemate.text,
+                 QStringLiteral("No moves are possible.\nYou have 1 attempt remaining..."));
+        QCOMPARE(stalemate.icon, QMessageBox::Information);
+        QCOMPARE(stalemate.buttons, QStringList{"OK"});
+        QVERIFY(stalemate.applicationModal);
+        const auto& gameOver = answerer.seen[1];
+        QCOMPARE(gameOver.title, QStringLiteral("Game Over"));
+        QCOMPARE(gameOver.text,
+                 QStringLiteral("No moves are possible.\nYou have lost this game.\n\n"
+                                "GAME OVER\n\nWould you like to play another game?"));
+        QCOMPARE(gameOver.icon, QMessageBox::Critical);
+        QCOMPARE(gameOver.buttons, (QStringList{"No", "Yes"}));
+        const auto& win = answerer.seen[2];
+        QCOMPARE(win.title, QStringLiteral("Congratulations!"));
+        QCOMPARE(win.text, QStringLiteral("YOU HAVE WON!\n\nWould you like to play another game?"));
+        QCOMPARE(win.icon, QMessageBox::Warning);
+        QCOMPARE(win.buttons, (QStringList{"No", "Yes"}));
+        QCOMPARE(window.state().Attempts, std::int16_t{2});
+    }
+
+    void exitEndsTheProcessAtOnce_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("menu while holding") << QStringLiteral("menu");
+        QTest::newRow("close box") << QStringLiteral("close");
+    }
+
+    void exitEndsTheProcessAtOnce() {
+        QFETCH(QString, how);
+        QProcess child;
+        child.start(QStringLiteral(EXITPROBE), {how});
+        QVERIFY(child.waitForFinished(20000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        QVERIFY(!child.readAllStandardOutput().contains("after quit"));
+    }
+};
+
+QTEST_MAIN(FrmDisplayTest)
+#include "frmdisplay_test.moc"
