@@ -166,6 +166,11 @@ struct VerdictCase {
     bool wins;
 };
 
+// Test names say enough; gtest would print the bytes.
+void PrintTo(const VerdictCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class WinTest : public CheckDeckTest, public ::testing::WithParamInterface<VerdictCase> {};
 
 // On the last allowance, so that a stuck board that is no win ends the game at once.

@@ -40,6 +40,11 @@ struct MoveCase {
     bool moves;
 };
 
+// Test names say enough; gtest would print the bytes.
+void PrintTo(const MoveCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ClickCardMoveTest : public RulesTest, public ::testing::WithParamInterface<MoveCase> {};
 
 TEST_P(ClickCardMoveTest, PutsDownOnlyWhereTheCardFits) {

@@ -15,6 +15,11 @@ struct MarkCase {
     std::vector<std::int16_t> changed;
 };
 
+// Test names say enough; gtest would print the bytes.
+void PrintTo(const MarkCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class XToBlankTest : public RulesTest, public ::testing::WithParamInterface<MarkCase> {};
 
 TEST_P(XToBlankTest, MarksAndReopens) {

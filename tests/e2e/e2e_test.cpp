@@ -1,0 +1,264 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The real game on an X display: found by its caption, read back from screenshots cell by cell
+// against the exported art, played with xdotool clicks and keys, and left through its menu.
+// own
+// (none: this test sees the game only from outside)
+
+// Qt
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QImage>
+#include <QProcess>
+#include <QThread>
+
+// std
+#include <array>
+#include <gtest/gtest.h>
+#include <optional>
+#include <set>
+
+namespace {
+
+QString g_game, g_exporter, g_artefacts;
+
+constexpr int BoardX = 4, BoardY = 115; // where the game asks to place its board area
+constexpr int Blank = 53, X = 54;
+using Board = std::array<int, 53>;
+
+QString run(const QString& program, const QStringList& args, int* exitCode = nullptr) {
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(30000);
+    if (exitCode != nullptr) {
+        *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    }
+    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+}
+
+QByteArray pixels(const QImage& image) {
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    return {reinterpret_cast<const char*>(rgb.constBits()),
+            static_cast<qsizetype>(rgb.sizeInBytes())};
+}
+
+class GameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QDir().mkpath(g_artefacts);
+        const QString art = g_artefacts + QStringLiteral("/art");
+        int code = -1;
+        run(g_exporter, {art}, &code);
+        ASSERT_EQ(code, 0) << "the art exporter failed";
+        for (int c = 1; c <= 54; ++c) {
+            const QString name =
+                c > 52 ? QStringLiteral("gap-%1.png").arg(c)
+                       : QStringLiteral("card-%1.png").arg(c, 2, 10, QLatin1Char('0'));
+            const QImage picture(art + QLatin1Char('/') + name);
+            if (!picture.isNull()) {
+                m_pictures.insert(pixels(picture), c);
+            }
+        }
+        ASSERT_EQ(m_pictures.size(), 50);
+    }
+
+    void TearDown() override {
+        if (HasFailure()) {
+            screenshot(QStringLiteral("failed"));
+        }
+        if (m_game.state() != QProcess::NotRunning) {
+            m_game.kill();
+            m_game.waitForFinished();
+        }
+    }
+
+    QImage screenshot(const QString& name) {
+        const QString path = g_artefacts + QStringLiteral("/%1.png").arg(name);
+        run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), path});
+        return QImage(path);
+    }
+
+    QStringList windows(const QString& caption) {
+        const QString ids =
+            run(QStringLiteral("xdotool"),
+                {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                 QStringLiteral("--name"), QLatin1Char('^') + caption + QLatin1Char('$')});
+        return ids.isEmpty() ? QStringList{} : ids.split(QLatin1Char('\n'));
+    }
+
+    // Presses Return on any of the game's dialogs (OK, or Yes to play on); says how many.
+    int answerDialogs() {
+        int answered = 0;
+        for (const char* title : {"SORRELGaps", "Game Over", "Congratulations!"}) {
+            for (const QString& id : windows(QString::fromLatin1(title))) {
+                run(QStringLiteral("xdotool"),
+                    {QStringLiteral("windowfocus"), QStringLiteral("--sync"), id});
+                run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--window"),
+                                                id, QStringLiteral("Return")});
+                ++answered;
+                ++m_dialogsAnswered;
+            }
+        }
+        return answered;
+    }
+
+    // The board as the screen shows it: each cell must be one of the art set's pictures.
+    std::optional<Board> readBoard(const QImage& shot) {
+        Board board{};
+        for (int p = 1; p <= 52; ++p) {
+            const int c = (p - 1) % 13, r = (p - 1) / 13;
+            const QImage cell = shot.copy(BoardX + 5 + 60 * c, BoardY + 33 + 92 * r, 58, 78);
+            const auto found = m_pictures.constFind(pixels(cell));
+            if (found == m_pictures.constEnd()) {
+                return std::nullopt;
+            }
+            board[p] = found.value();
+        }
+        return board;
+    }
+
+    static ::testing::AssertionResult isValidBoard(const Board& board) {
+        std::set<int> faces;
+        int gaps = 0;
+        for (int p = 1; p <= 52; ++p) {
+            if (board[p] == Blank || board[p] == X) {
+                ++gaps;
+            } else {
+                faces.insert(board[p]);
+            }
+        }
+        if (faces.size() != 48 || gaps != 4) {
+            return ::testing::AssertionFailure() << faces.size() << " faces, " << gaps << " gaps";
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    // Waits for the screen to show a valid board that the predicate accepts, answering dialogs.
+    Board waitForBoard(const std::function<bool(const Board&)>& accept, const char* what) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 15000) {
+            if (answerDialogs() == 0) {
+                const auto board = readBoard(screenshot(QStringLiteral("latest")));
+                if (board && isValidBoard(*board) && accept(*board)) {
+                    return *board;
+                }
+            }
+            QThread::msleep(50);
+        }
+        ADD_FAILURE() << "the screen never showed " << what;
+        return {};
+    }
+
+    void click(int position) {
+        const int c = (position - 1) % 13, r = (position - 1) / 13;
+        run(QStringLiteral("xdotool"),
+            {QStringLiteral("mousemove"), QString::number(BoardX + 5 + 60 * c + 29),
+             QString::number(BoardY + 33 + 92 * r + 39), QStringLiteral("click"),
+             QStringLiteral("1")});
+    }
+
+    void keys(const QString& window, const QStringList& sequence) {
+        run(QStringLiteral("xdotool"),
+            {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+        for (const QString& key : sequence) {
+            run(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
+            QThread::msleep(150);
+        }
+    }
+
+    QHash<QByteArray, int> m_pictures;
+    QProcess m_game;
+    int m_dialogsAnswered = 0;
+};
+
+// A legal move on the board: the card that follows the left neighbour of a gap, or a two for a
+// gap in the first column.
+std::optional<std::pair<int, int>> legalMove(const Board& board) {
+    for (int gap = 1; gap <= 52; ++gap) {
+        if (board[gap] != Blank) {
+            continue;
+        }
+        for (int from = 1; from <= 52; ++from) {
+            const int card = board[from];
+            if (card > 52) {
+                continue;
+            }
+            const bool follows = gap > 1 && board[gap - 1] <= 52 && board[gap - 1] % 13 != 0 &&
+                                 card == board[gap - 1] + 1;
+            const bool two = gap % 13 == 1 && card % 13 == 2;
+            if (follows || two) {
+                return std::pair{from, gap};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+TEST_F(GameTest, PlaysAMoveDealsAgainAndExits) {
+    m_game.setStandardOutputFile(g_artefacts + QStringLiteral("/game.out"));
+    m_game.setStandardErrorFile(g_artefacts + QStringLiteral("/game.err"));
+    m_game.start(g_game, {});
+    ASSERT_TRUE(m_game.waitForStarted());
+
+    QElapsedTimer clock;
+    clock.start();
+    QStringList main;
+    while (main.isEmpty() && clock.elapsed() < 20000) {
+        answerDialogs(); // a deal stuck at once shows its dialog before the window
+        main = windows(QStringLiteral("SORREL Gaps - Solitaire"));
+        QThread::msleep(50);
+    }
+    ASSERT_EQ(main.size(), 1) << "the game window did not appear";
+
+    const Board first = waitForBoard([](const Board&) { return true; }, "the first deal");
+    const QImage shot = screenshot(QStringLiteral("window"));
+    const QRgb green = qRgb(0, 128, 0);
+    for (const QPoint p : {QPoint(0, 0), QPoint(790, 434), QPoint(2, 30), QPoint(400, 420)}) {
+        EXPECT_EQ(shot.pixel(BoardX + p.x(), BoardY + p.y()), green) << p.x() << "," << p.y();
+    }
+
+    const auto move = legalMove(first);
+    ASSERT_TRUE(move.has_value()) << "a board that is not stuck has a legal move";
+    const auto [from, to] = *move;
+    const int dialogsBefore = m_dialogsAnswered;
+    click(from);
+    click(to);
+    const Board after =
+        waitForBoard([&](const Board& b) { return b[to] != Blank; }, "the card in the gap");
+    // A move that leaves the board stuck brings a dialog and a fresh deal; otherwise exactly
+    // the two cells have changed.
+    if (m_dialogsAnswered == dialogsBefore) {
+        EXPECT_EQ(after[to], first[from]);
+        EXPECT_TRUE(after[from] == Blank || after[from] == X);
+        for (int p = 1; p <= 52; ++p) {
+            if (p != from && p != to && first[p] <= 52) {
+                EXPECT_EQ(after[p], first[p]) << "only the two cells hold other cards now";
+            }
+        }
+    }
+
+    keys(main[0], {QStringLiteral("alt+g"), QStringLiteral("n")});
+    waitForBoard([&](const Board& b) { return b != after; }, "a new deal");
+
+    keys(main[0], {QStringLiteral("alt+g"), QStringLiteral("x")});
+    ASSERT_TRUE(m_game.waitForFinished(10000)) << "Exit did not end the game";
+    EXPECT_EQ(m_game.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(m_game.exitCode(), 0);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: e2e_test GAME ARTEXPORT ARTEFACTS\n");
+        return 2;
+    }
+    g_game = QString::fromLocal8Bit(argv[1]);
+    g_exporter = QString::fromLocal8Bit(argv[2]);
+    g_artefacts = QString::fromLocal8Bit(argv[3]);
+    return RUN_ALL_TESTS();
+}
