@@ -2,6 +2,7 @@
 // own
 #include "board.h"
 #include "gamestate.h"
+#include "moves.h"
 #include "recordingview.h"
 #include "rules.h"
 #include "scriptedrandom.h"
@@ -81,27 +82,15 @@ private:
 
 // A click that makes a legal move when one exists, to play games through to their end.
 std::int16_t purposefulClick(const GameState& s, std::mt19937_64& dice) {
-    if (s.Holding == 0) {
-        std::vector<std::int16_t> movable;
-        for (std::int16_t p = 1; p <= 52; ++p) {
-            if (s.Deck[p] != Blank) {
-                continue;
-            }
-            for (std::int16_t q = 1; q <= 52; ++q) {
-                const std::int16_t c = s.Deck[q];
-                if (c <= 52 && (c == s.Deck[p - 1] + 1 || (p % 13 == 1 && c % 13 == 2))) {
-                    movable.push_back(q);
-                }
-            }
+    const auto moves = legalMoves(s.Deck);
+    if (!moves.empty()) {
+        if (s.Holding == 0) {
+            return moves[std::uniform_int_distribution<std::size_t>{0, moves.size() - 1}(dice)]
+                .from;
         }
-        if (!movable.empty()) {
-            return movable[std::uniform_int_distribution<std::size_t>{0, movable.size() - 1}(dice)];
-        }
-    } else {
-        for (std::int16_t p = 1; p <= 52; ++p) {
-            if (s.Deck[p] == Blank &&
-                (s.Deck[p - 1] == s.HeldCard - 1 || (p % 13 == 1 && s.HeldCard % 13 == 2))) {
-                return p;
+        for (const Move& move : moves) {
+            if (s.Deck[move.from] == s.HeldCard) {
+                return move.to;
             }
         }
     }
