@@ -1,14 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // own
-#include "frmdisplay.h"
+#include "startup.h"
 
-// Qt
-#include <QApplication>
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    frmDisplay window;
-    window.load();
-    window.show();
-    return app.exec();
+int main(int, char** argv) {
+    return runGame(argv[0]);
 }

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHash>
 #include <QImage>
 #include <QProcess>
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -246,6 +248,60 @@ TEST_F(GameTest, PlaysAMoveDealsAgainAndExits) {
     ASSERT_TRUE(m_game.waitForFinished(10000)) << "Exit did not end the game";
     EXPECT_EQ(m_game.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(m_game.exitCode(), 0);
+}
+
+// The game needs no home and no runtime folder: it reads and writes no files.
+TEST_F(GameTest, StartsWithoutAUsableHomeOrRuntimeFolder) {
+    const QString readOnly = g_artefacts + QStringLiteral("/read-only-home");
+    QDir().mkpath(readOnly);
+    QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const std::vector<std::pair<QString, QString>> cases = {
+        {QStringLiteral("HOME"), readOnly},
+        {QStringLiteral("HOME"), QString()}, // unset
+        {QStringLiteral("XDG_RUNTIME_DIR"), QStringLiteral("/nonexistent/runtime")},
+    };
+    for (const auto& [name, value] : cases) {
+        SCOPED_TRACE(qPrintable(name + QLatin1Char('=') + value));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (value.isEmpty()) {
+            env.remove(name);
+        } else {
+            env.insert(name, value);
+        }
+        QProcess game;
+        game.setProcessEnvironment(env);
+        game.start(g_game, {});
+        ASSERT_TRUE(game.waitForStarted());
+        QElapsedTimer clock;
+        clock.start();
+        while (windows(QStringLiteral("SORREL Gaps - Solitaire")).isEmpty() &&
+               clock.elapsed() < 15000) {
+            answerDialogs();
+            QThread::msleep(50);
+        }
+        EXPECT_FALSE(windows(QStringLiteral("SORREL Gaps - Solitaire")).isEmpty());
+        EXPECT_EQ(game.state(), QProcess::Running);
+        game.kill();
+        game.waitForFinished();
+        while (!windows(QStringLiteral("SORREL Gaps - Solitaire")).isEmpty()) {
+            QThread::msleep(20);
+        }
+    }
+}
+
+TEST_F(GameTest, NoDisplayIsOneClearLineAndAFailingStatus) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    QProcess game;
+    game.setProcessEnvironment(env);
+    game.start(g_game, {});
+    ASSERT_TRUE(game.waitForFinished(15000));
+    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit) << "it crashed";
+    EXPECT_NE(game.exitCode(), 0);
+    const QString err = QString::fromLocal8Bit(game.readAllStandardError()).trimmed();
+    EXPECT_EQ(err, QStringLiteral("sorrel-gaps: cannot open the game window: no display found"));
 }
 
 } // namespace
