@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Writes every picture of the art set as a PNG, plus contact sheets at 1x and 4x, into the folder
-// named on the command line.
+// Writes every picture of the art set as a PNG, the icon at the desktop's sizes, and contact
+// sheets at 1x and 4x, into the folder named on the command line.
 // own
 #include "artimage.h"
 #include "artset.h"
@@ -79,7 +79,14 @@ int main(int argc, char** argv) {
     }
     ok = save(toImage(set.card(art::OpenGap)), dir, numbered("gap", art::OpenGap)) && ok;
     ok = save(toImage(set.card(art::BlockedGap)), dir, numbered("gap", art::BlockedGap)) && ok;
-    ok = save(toImage(set.icon()), dir, QStringLiteral("icon.png")) && ok;
+    const QImage icon = toImage(set.icon());
+    ok = save(icon, dir, QStringLiteral("icon.png")) && ok;
+    // The icon enlarged pixel for pixel, for the desktop's icon theme.
+    for (const int size : {32, 64, 128, 256}) {
+        ok = save(icon.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation), dir,
+                  QStringLiteral("icon-%1.png").arg(size)) &&
+             ok;
+    }
     const QImage sheet = contactSheet(set);
     ok = save(sheet, dir, QStringLiteral("sheet-1x.png")) && ok;
     ok = save(sheet.scaled(sheet.size() * 4, Qt::IgnoreAspectRatio, Qt::FastTransformation), dir,
