@@ -2,6 +2,7 @@
 // own
 #include "board.h"
 #include "gamestate.h"
+#include "invariants.h"
 #include "moves.h"
 #include "recordingview.h"
 #include "rules.h"
@@ -14,10 +15,6 @@
 
 namespace gaps::test {
 namespace {
-
-bool inArtSet(std::int16_t code) {
-    return (code >= 2 && code <= 52 && code % 13 != 1) || code == Blank || code == X;
-}
 
 // Answers every dialog at random, mostly Yes, and checks every picture it is asked to show.
 class RandomPlayerView : public RecordingView {
@@ -43,42 +40,6 @@ public:
 private:
     std::mt19937_64& m_dice;
 };
-
-// The rules keep these after every click, whatever the player does.
-::testing::AssertionResult invariantsHold(const GameState& s, const RecordingView& view) {
-    if (s.Deck[0] != 0 || s.Dealt[0] != 0 || s.NewDeck[0] != 0 || s.Changed[0] != 0) {
-        return ::testing::AssertionFailure() << "slot 0 was written";
-    }
-    std::vector<std::int16_t> cards(s.Deck.begin() + 1, s.Deck.end());
-    std::sort(cards.begin(), cards.end());
-    int gaps = 0;
-    for (std::size_t i = 0; i < cards.size(); ++i) {
-        if (cards[i] == Blank || cards[i] == X) {
-            ++gaps;
-        } else if (cards[i] < 2 || cards[i] > 52 || cards[i] % 13 == 1 ||
-                   (i > 0 && cards[i] == cards[i - 1])) {
-            return ::testing::AssertionFailure() << "not a board:\n" << formatBoard(s.Deck);
-        }
-    }
-    if (gaps != 4) {
-        return ::testing::AssertionFailure() << gaps << " gaps:\n" << formatBoard(s.Deck);
-    }
-    for (std::int16_t p = 1; p <= 52; ++p) {
-        const bool behindKingOrX = s.Deck[p - 1] == X || (s.Deck[p - 1] % 13 == 0 && p > 1);
-        if (s.Deck[p] == X && (p % 13 == 1 || !behindKingOrX)) {
-            return ::testing::AssertionFailure() << "X misplaced at " << p << ":\n"
-                                                 << formatBoard(s.Deck);
-        }
-        if (view.screen[p] != s.Deck[p]) {
-            return ::testing::AssertionFailure() << "cell " << p << " shows a stale picture";
-        }
-    }
-    if (s.Holding != 0 &&
-        (s.Holding != True || s.HeldPos < 1 || s.HeldPos > 52 || s.Deck[s.HeldPos] != s.HeldCard)) {
-        return ::testing::AssertionFailure() << "hold broken";
-    }
-    return ::testing::AssertionSuccess();
-}
 
 // A click that makes a legal move when one exists, to play games through to their end.
 std::int16_t purposefulClick(const GameState& s, std::mt19937_64& dice) {
@@ -133,7 +94,8 @@ TEST(RandomPlay, InvariantsHoldAfterEveryClick) {
                 purposeful ? purposefulClick(state, dice)
                            : std::uniform_int_distribution<std::int16_t>{1, 52}(dice);
             play([&] { rules.ClickCard(index); });
-            ASSERT_TRUE(invariantsHold(state, view)) << "game " << game << " click " << click;
+            ASSERT_EQ(invariantViolation(state, view.screen), "")
+                << "game " << game << " click " << click;
             ASSERT_EQ(view.badPictures, 0);
         }
         dialogsSeen += static_cast<int>(view.dialogs.size());
