@@ -48,8 +48,9 @@ BoardPictures::BoardPictures(qreal devicePixelRatio) {
     m_cards[art::BlockedGap] = QPixmap::fromImage(toImage(set.card(art::BlockedGap)));
     m_names[art::OpenGap] = QStringLiteral("Open gap");
     m_names[art::BlockedGap] = QStringLiteral("Blocked gap");
+    // The window system scales the icon as it needs; two sizes keep the start quick.
     const QImage icon = toImage(set.icon());
-    for (const int factor : {1, 2, 4, 8}) {
+    for (const int factor : {1, 2}) {
         m_icon.addPixmap(QPixmap::fromImage(
             icon.scaled(icon.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
     }

@@ -29,5 +29,15 @@ void DialogAnswerer::look() {
     seen.push_back(s);
     const QMessageBox::StandardButton answer = m_answers.front();
     m_answers.pop_front();
-    box->button(answer)->click();
+    // Yes stands for the willing answer, which on an OK-only box is OK; a box without the
+    // scripted button is escaped, so that a wrong script fails its test instead of hanging it.
+    QAbstractButton* button = box->button(answer);
+    if (button == nullptr && answer == QMessageBox::Yes) {
+        button = box->button(QMessageBox::Ok);
+    }
+    if (button != nullptr) {
+        button->click();
+    } else {
+        box->reject();
+    }
 }
