@@ -3,14 +3,15 @@
 // pixel at (x, y) inside it shows the board's green, then prints the time that took and the
 // program's peak resident memory, and stops it.
 // usage: firstframe CAPTION X Y PROGRAM [ARGS...]
+// own
+#include "xprobe.h"
+
 // std
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <string>
 #include <thread>
 
 // POSIX, X11
@@ -21,31 +22,6 @@
 
 namespace {
 
-Window findWindow(Display* display, const char* caption) {
-    Window root = 0, parent = 0, *children = nullptr;
-    unsigned count = 0;
-    Window found = 0;
-    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) == 0) {
-        return 0;
-    }
-    for (unsigned i = 0; i < count && found == 0; ++i) {
-        char* name = nullptr;
-        XWindowAttributes attributes;
-        if (XFetchName(display, children[i], &name) != 0 && name != nullptr) {
-            if (std::strcmp(name, caption) == 0 &&
-                XGetWindowAttributes(display, children[i], &attributes) != 0 &&
-                attributes.map_state == IsViewable) {
-                found = children[i];
-            }
-            XFree(name);
-        }
-    }
-    if (children != nullptr) {
-        XFree(children);
-    }
-    return found;
-}
-
 bool isGreen(Display* display, Window window, int x, int y) {
     XImage* image = XGetImage(display, window, x, y, 1, 1, AllPlanes, ZPixmap);
     if (image == nullptr) {
@@ -54,17 +30,6 @@ bool isGreen(Display* display, Window window, int x, int y) {
     const unsigned long pixel = XGetPixel(image, 0, 0);
     XDestroyImage(image);
     return pixel == 0x008000UL;
-}
-
-long peakResidentKb(pid_t pid) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0) {
-            return std::strtol(line.c_str() + 6, nullptr, 10);
-        }
-    }
-    return -1;
 }
 
 } // namespace
@@ -97,7 +62,7 @@ int main(int argc, char** argv) {
             const std::chrono::duration<double, std::milli> took =
                 std::chrono::steady_clock::now() - start;
             std::printf("first_frame_ms=%.1f peak_rss_kb=%ld\n", took.count(),
-                        peakResidentKb(child));
+                        memoryKb(child, "VmHWM"));
             result = 0;
             break;
         }

@@ -2,14 +2,13 @@
 // The real game on an X display: found by its caption, read back from screenshots cell by cell
 // against the exported art, played with xdotool clicks and keys, and left through its menu.
 // own
-// (none: this test sees the game only from outside)
+#include "screenboard.h"
 
 // Qt
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QHash>
 #include <QImage>
 #include <QProcess>
 #include <QThread>
@@ -25,9 +24,9 @@ namespace {
 
 QString g_game, g_exporter, g_artefacts;
 
-constexpr int BoardX = 4, BoardY = 115; // where the game asks to place its board area
-constexpr int Blank = 53, X = 54;
-using Board = std::array<int, 53>;
+constexpr int BoardX = ScreenBoard::Left, BoardY = ScreenBoard::Top;
+constexpr int Blank = ScreenBoard::Blank, X = ScreenBoard::X;
+using Board = ScreenBoard::Board;
 
 QString run(const QString& program, const QStringList& args, int* exitCode = nullptr) {
     QProcess p;
@@ -39,12 +38,6 @@ QString run(const QString& program, const QStringList& args, int* exitCode = nul
     return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
 }
 
-QByteArray pixels(const QImage& image) {
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    return {reinterpret_cast<const char*>(rgb.constBits()),
-            static_cast<qsizetype>(rgb.sizeInBytes())};
-}
-
 class GameTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -53,16 +46,8 @@ protected:
         int code = -1;
         run(g_exporter, {art}, &code);
         ASSERT_EQ(code, 0) << "the art exporter failed";
-        for (int c = 1; c <= 54; ++c) {
-            const QString name =
-                c > 52 ? QStringLiteral("gap-%1.png").arg(c)
-                       : QStringLiteral("card-%1.png").arg(c, 2, 10, QLatin1Char('0'));
-            const QImage picture(art + QLatin1Char('/') + name);
-            if (!picture.isNull()) {
-                m_pictures.insert(pixels(picture), c);
-            }
-        }
-        ASSERT_EQ(m_pictures.size(), 50);
+        m_screen.emplace(art);
+        ASSERT_EQ(m_screen->pictureCount(), 50);
     }
 
     void TearDown() override {
@@ -106,34 +91,8 @@ protected:
     }
 
     // The board as the screen shows it: each cell must be one of the art set's pictures.
-    std::optional<Board> readBoard(const QImage& shot) {
-        Board board{};
-        for (int p = 1; p <= 52; ++p) {
-            const int c = (p - 1) % 13, r = (p - 1) / 13;
-            const QImage cell = shot.copy(BoardX + 5 + 60 * c, BoardY + 33 + 92 * r, 58, 78);
-            const auto found = m_pictures.constFind(pixels(cell));
-            if (found == m_pictures.constEnd()) {
-                return std::nullopt;
-            }
-            board[p] = found.value();
-        }
-        return board;
-    }
-
-    static ::testing::AssertionResult isValidBoard(const Board& board) {
-        std::set<int> faces;
-        int gaps = 0;
-        for (int p = 1; p <= 52; ++p) {
-            if (board[p] == Blank || board[p] == X) {
-                ++gaps;
-            } else {
-                faces.insert(board[p]);
-            }
-        }
-        if (faces.size() != 48 || gaps != 4) {
-            return ::testing::AssertionFailure() << faces.size() << " faces, " << gaps << " gaps";
-        }
-        return ::testing::AssertionSuccess();
+    std::optional<Board> readBoard(const QImage& shot) const {
+        return m_screen->read(shot.copy(BoardX, BoardY, ScreenBoard::Width, ScreenBoard::Height));
     }
 
     // Waits for the screen to show a valid board that the predicate accepts, answering dialogs.
@@ -143,7 +102,7 @@ protected:
         while (clock.elapsed() < 15000) {
             if (answerDialogs() == 0) {
                 const auto board = readBoard(screenshot(QStringLiteral("latest")));
-                if (board && isValidBoard(*board) && accept(*board)) {
+                if (board && ScreenBoard::isValid(*board) && accept(*board)) {
                     return *board;
                 }
             }
@@ -170,7 +129,7 @@ protected:
         }
     }
 
-    QHash<QByteArray, int> m_pictures;
+    std::optional<ScreenBoard> m_screen;
     QProcess m_game;
     int m_dialogsAnswered = 0;
 };

@@ -8,9 +8,11 @@
 // hundredth click, the baseline is taken after it, so that the check looks for growth, not for
 // that first use.
 // usage: soak GAME ARTDIR SECONDS ARTEFACTS
+// own
+#include "screenboard.h"
+#include "xprobe.h"
+
 // Qt
-#include <QByteArray>
-#include <QHash>
 #include <QImage>
 
 // std
@@ -20,11 +22,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <optional>
 #include <random>
-#include <set>
-#include <string>
 #include <thread>
 
 // POSIX, X11
@@ -38,48 +37,17 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using Board = std::array<int, 53>;
-constexpr int BoardX = 4, BoardY = 115, BoardW = 791, BoardH = 435;
-constexpr int Blank = 53, X = 54;
+using Board = ScreenBoard::Board;
+constexpr int Blank = ScreenBoard::Blank;
 
 class Soak {
 public:
     Soak(Display* display, const char* artDir, const char* artefacts)
-        : m_display(display), m_artefacts(artefacts) {
-        for (int code = 1; code <= 54; ++code) {
-            char name[64];
-            std::snprintf(name, sizeof name, code > 52 ? "%s/gap-%d.png" : "%s/card-%02d.png",
-                          artDir, code);
-            const QImage picture(QString::fromLocal8Bit(name));
-            if (!picture.isNull()) {
-                m_pictures.insert(rgb(picture.convertToFormat(QImage::Format_RGB32)), code);
-            }
-        }
-    }
+        : m_display(display), m_artefacts(artefacts), m_screen(QString::fromLocal8Bit(artDir)) {}
 
-    int pictureCount() const { return static_cast<int>(m_pictures.size()); }
+    int pictureCount() const { return m_screen.pictureCount(); }
 
-    Window findWindow(const char* caption) const {
-        Window root = 0, parent = 0, *children = nullptr, found = 0;
-        unsigned count = 0;
-        XQueryTree(m_display, DefaultRootWindow(m_display), &root, &parent, &children, &count);
-        for (unsigned i = 0; i < count && found == 0; ++i) {
-            char* name = nullptr;
-            XWindowAttributes attributes;
-            if (XFetchName(m_display, children[i], &name) != 0 && name != nullptr) {
-                if (std::strcmp(name, caption) == 0 &&
-                    XGetWindowAttributes(m_display, children[i], &attributes) != 0 &&
-                    attributes.map_state == IsViewable) {
-                    found = children[i];
-                }
-                XFree(name);
-            }
-        }
-        if (children != nullptr) {
-            XFree(children);
-        }
-        return found;
-    }
+    Window findWindow(const char* caption) const { return ::findWindow(m_display, caption); }
 
     // Presses Return on an open dialog of the game: OK, or Yes to play on.
     bool answerDialog() {
@@ -107,24 +75,24 @@ public:
     }
 
     void click(int position) {
-        const int c = (position - 1) % 13, r = (position - 1) / 13;
-        XTestFakeMotionEvent(m_display, -1, BoardX + 5 + 60 * c + 29, BoardY + 33 + 92 * r + 39,
-                             CurrentTime);
+        XTestFakeMotionEvent(m_display, -1, ScreenBoard::cellX(position),
+                             ScreenBoard::cellY(position), CurrentTime);
         XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
         XTestFakeButtonEvent(m_display, 1, False, CurrentTime);
         XSync(m_display, False);
     }
 
     std::optional<Board> readBoard(QImage* shot = nullptr) {
-        XImage* image = XGetImage(m_display, DefaultRootWindow(m_display), BoardX, BoardY, BoardW,
-                                  BoardH, AllPlanes, ZPixmap);
+        XImage* image =
+            XGetImage(m_display, DefaultRootWindow(m_display), ScreenBoard::Left, ScreenBoard::Top,
+                      ScreenBoard::Width, ScreenBoard::Height, AllPlanes, ZPixmap);
         if (image == nullptr) {
             return std::nullopt;
         }
-        QImage board(BoardW, BoardH, QImage::Format_RGB32);
-        for (int y = 0; y < BoardH; ++y) {
+        QImage board(ScreenBoard::Width, ScreenBoard::Height, QImage::Format_RGB32);
+        for (int y = 0; y < board.height(); ++y) {
             auto* line = reinterpret_cast<QRgb*>(board.scanLine(y));
-            for (int x = 0; x < BoardW; ++x) {
+            for (int x = 0; x < board.width(); ++x) {
                 line[x] = 0xff000000U | static_cast<QRgb>(XGetPixel(image, x, y) & 0xffffffU);
             }
         }
@@ -132,30 +100,7 @@ public:
         if (shot != nullptr) {
             *shot = board;
         }
-        Board codes{};
-        for (int p = 1; p <= 52; ++p) {
-            const int c = (p - 1) % 13, r = (p - 1) / 13;
-            const auto found =
-                m_pictures.constFind(rgb(board.copy(5 + 60 * c, 33 + 92 * r, 58, 78)));
-            if (found == m_pictures.constEnd()) {
-                return std::nullopt;
-            }
-            codes[p] = found.value();
-        }
-        return codes;
-    }
-
-    static bool isValid(const Board& board) {
-        std::set<int> faces;
-        int gaps = 0;
-        for (int p = 1; p <= 52; ++p) {
-            if (board[p] == Blank || board[p] == X) {
-                ++gaps;
-            } else {
-                faces.insert(board[p]);
-            }
-        }
-        return faces.size() == 48 && gaps == 4;
+        return m_screen.read(board);
     }
 
     // The screen after a click: dialogs answered, then a valid board within two seconds.
@@ -164,7 +109,7 @@ public:
         while (Clock::now() < until) {
             if (!answerDialog()) {
                 const auto board = readBoard();
-                if (board && isValid(*board)) {
+                if (board && ScreenBoard::isValid(*board)) {
                     return board;
                 }
             }
@@ -179,35 +124,10 @@ public:
     int dialogs = 0;
 
 private:
-    static QByteArray rgb(const QImage& image) {
-        QByteArray bytes;
-        bytes.reserve(image.width() * image.height() * 3);
-        for (int y = 0; y < image.height(); ++y) {
-            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-            for (int x = 0; x < image.width(); ++x) {
-                bytes.append(static_cast<char>(qRed(line[x])));
-                bytes.append(static_cast<char>(qGreen(line[x])));
-                bytes.append(static_cast<char>(qBlue(line[x])));
-            }
-        }
-        return bytes;
-    }
-
     Display* m_display;
     const char* m_artefacts;
-    QHash<QByteArray, int> m_pictures;
+    ScreenBoard m_screen;
 };
-
-long residentKb(pid_t pid) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0) {
-            return std::strtol(line.c_str() + 6, nullptr, 10);
-        }
-    }
-    return -1;
-}
 
 int fail(pid_t game, const char* why) {
     std::fprintf(stderr, "soak: %s\n", why);
@@ -286,18 +206,18 @@ int main(int argc, char** argv) {
             return fail(game, "the board on the screen is not valid");
         }
         if (clicks == 100) {
-            rssAfter100 = residentKb(game);
+            rssAfter100 = memoryKb(game, "VmRSS");
         }
         if (baseline == 0 && clicks >= 100 && soak.dialogs > 0) {
-            baseline = residentKb(game);
+            baseline = memoryKb(game, "VmRSS");
         }
         if (clicks % 1000 == 0) {
             std::printf("soak: %ld clicks, %d dialogs, resident %ld kB\n", clicks, soak.dialogs,
-                        residentKb(game));
+                        memoryKb(game, "VmRSS"));
             std::fflush(stdout);
         }
     }
-    const long rssEnd = residentKb(game);
+    const long rssEnd = memoryKb(game, "VmRSS");
     if (baseline == 0) {
         baseline = rssAfter100;
     }

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// own
+#include "screenboard.h"
+
+// std
+#include <set>
+
+namespace {
+QByteArray pixels(const QImage& image) {
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    QByteArray bytes;
+    bytes.reserve(rgb.width() * rgb.height() * 4);
+    for (int y = 0; y < rgb.height(); ++y) {
+        bytes.append(reinterpret_cast<const char*>(rgb.constScanLine(y)), rgb.width() * 4);
+    }
+    return bytes;
+}
+} // namespace
+
+ScreenBoard::ScreenBoard(const QString& artFolder) {
+    for (int code = 1; code <= X; ++code) {
+        const QString name = code > 52
+                                 ? QStringLiteral("gap-%1.png").arg(code)
+                                 : QStringLiteral("card-%1.png").arg(code, 2, 10, QLatin1Char('0'));
+        const QImage picture(artFolder + QLatin1Char('/') + name);
+        if (!picture.isNull()) {
+            m_pictures.insert(pixels(picture), code);
+        }
+    }
+}
+
+std::optional<ScreenBoard::Board> ScreenBoard::read(const QImage& boardArea) const {
+    Board board{};
+    for (int p = 1; p <= 52; ++p) {
+        const QImage cell =
+            boardArea.copy(5 + 60 * ((p - 1) % 13), 33 + 92 * ((p - 1) / 13), 58, 78);
+        const auto found = m_pictures.constFind(pixels(cell));
+        if (found == m_pictures.constEnd()) {
+            return std::nullopt;
+        }
+        board[p] = found.value();
+    }
+    return board;
+}
+
+bool ScreenBoard::isValid(const Board& board) {
+    std::set<int> faces;
+    int gaps = 0;
+    for (int p = 1; p <= 52; ++p) {
+        if (board[p] == Blank || board[p] == X) {
+            ++gaps;
+        } else {
+            faces.insert(board[p]);
+        }
+    }
+    return faces.size() == 48 && gaps == 4;
+}

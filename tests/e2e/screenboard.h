@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Qt
+#include <QByteArray>
+#include <QHash>
+#include <QImage>
+#include <QString>
+
+// std
+#include <array>
+#include <optional>
+
+// Reads the board back from a picture of the screen, cell by cell, against the pictures the art
+// exporter wrote.
+class ScreenBoard {
+public:
+    using Board = std::array<int, 53>; // card code per position, as the game numbers them
+    static constexpr int Blank = 53;
+    static constexpr int X = 54;
+    static constexpr int Left = 4, Top = 115; // where the game asks to place its board area
+    static constexpr int Width = 791, Height = 435;
+
+    // Loads card-NN.png, gap-53.png and gap-54.png from the exporter's folder.
+    explicit ScreenBoard(const QString& artFolder);
+    int pictureCount() const { return static_cast<int>(m_pictures.size()); }
+
+    // The board in a picture of the board area, or nothing when a cell shows no known picture.
+    std::optional<Board> read(const QImage& boardArea) const;
+    // 48 distinct faces and four gaps.
+    static bool isValid(const Board& board);
+    // The screen position of a cell's middle.
+    static int cellX(int position) { return Left + 5 + 60 * ((position - 1) % 13) + 29; }
+    static int cellY(int position) { return Top + 33 + 92 * ((position - 1) / 13) + 39; }
+
+private:
+    QHash<QByteArray, int> m_pictures;
+};
