@@ -6,8 +6,9 @@
 // clicks, and Game, Exit must end it with status 0. The toolkit spends a one-off 2 MB or so on the
 // first dialog it opens (its window, style icons and text layout); when that comes after the
 // hundredth click, the baseline is taken after it, so that the check looks for growth, not for
-// that first use.
-// usage: soak GAME ARTDIR SECONDS ARTEFACTS
+// that first use. Under AddressSanitizer freed memory is held back on purpose, so there the
+// memory check is left out ("no-memory-check").
+// usage: soak GAME ARTDIR SECONDS ARTEFACTS [no-memory-check]
 // own
 #include "screenboard.h"
 #include "xprobe.h"
@@ -139,10 +140,11 @@ int fail(pid_t game, const char* why) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: soak GAME ARTDIR SECONDS ARTEFACTS\n");
+    if (argc != 5 && argc != 6) {
+        std::fprintf(stderr, "usage: soak GAME ARTDIR SECONDS ARTEFACTS [no-memory-check]\n");
         return 2;
     }
+    const bool checkMemory = argc == 5;
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
         std::fprintf(stderr, "soak: no display\n");
@@ -225,7 +227,7 @@ int main(int argc, char** argv) {
                 "after the first dialog as well, %ld kB at the end (%+.1f %%)\n",
                 clicks, soak.dialogs, rssAfter100, baseline, rssEnd,
                 100.0 * static_cast<double>(rssEnd - baseline) / static_cast<double>(baseline));
-    if (rssEnd > baseline + baseline / 20) {
+    if (checkMemory && rssEnd > baseline + baseline / 20) {
         return fail(game, "resident memory grew by more than 5 %");
     }
 
