@@ -36,6 +36,13 @@ TEST_F(ArtSetTest, CodesWithPictures) {
     }
 }
 
+TEST_F(ArtSetTest, AskingForAPictureThatDoesNotExistIsCaught) {
+    for (const int code : {0, 1, 14, 27, 40}) {
+        EXPECT_DEBUG_DEATH(set().card(code), "no picture") << code;
+    }
+    EXPECT_DEBUG_DEATH(set().pointer(OpenGap), "no pointer");
+}
+
 TEST_F(ArtSetTest, EveryCardAndGapHasTheRoundedOutline) {
     std::vector<int> codes = faces();
     codes.insert(codes.end(), {OpenGap, BlockedGap});
