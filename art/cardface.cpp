@@ -90,7 +90,7 @@ void drawCourt(CardPicture& pic, int rank, Suit suit) {
         pic.set(FrameLeft, y, Black);
         pic.set(FrameRight, y, Black);
     }
-    const CourtFigure figure = courtFigure(rank);
+    const CourtFigure figure = courtFigure(rank, suit);
     const Inks inks = courtInks(suit);
     const int fx = FrameLeft + 1;
     const int fy = FrameTop + 1;

@@ -43,31 +43,70 @@ constexpr std::string_view JackHalf[] = {
     "..KKKKKKKKKKKKKKK", "..33333333333333Y", "..33333333333333Y",
 };
 
-// What each figure holds, drawn over its right-hand side.
+// What each figure holds, drawn over its right-hand side: the object tells the suits' figures
+// apart as much as their dress does.
 constexpr std::string_view Sword[] = {
     "...K...", "..KSK..", "..KSK..", "..KSK..", "..KSK..", "..KSK..",
     "..KSK..", "..KSK..", "..KSK..", "..KSK..", "..KSK..", "..KSK..",
     "KKKKKKK", "KYYYYYK", "KKKYKKK", "..KWK..", ".KWWWK.", ".KKKKK.",
 };
+constexpr std::string_view Sceptre[] = {
+    "..KKK..", ".KYRYK.", ".KYYYK.", "..KKK..", "..KYK..", "..KYK..",
+    "..KYK..", "..KYK..", "..KYK..", "..KYK..", "..KYK..", "..KYK..",
+    "..KYK..", ".KKYKK.", "..KYK..", "..KWK..", ".KWWWK.", ".KKKKK.",
+};
+constexpr std::string_view Axe[] = {
+    "...K...", "..KOKK.", "..KOKSK", "..KOSSK", "..KOSSK", "..KOKSK",
+    "..KOKK.", "..KOK..", "..KOK..", "..KOK..", "..KOK..", "..KOK..",
+    "..KOK..", "..KOK..", "..KOK..", "..KWK..", ".KWWWK.", ".KKKKK.",
+};
+constexpr std::string_view Orb[] = {
+    ".......", ".......", ".......", ".......", ".......", ".......",
+    ".......", "...K...", "..KYK..", "...K...", ".KKKKK.", "KYYYYYK",
+    "KYRRRYK", "KYYYYYK", ".KKKKK.", ".KWWWK.", ".KWWWK.", ".KKKKK.",
+};
 constexpr std::string_view Flower[] = {
     ".R.R.", "RRYRR", ".RRR.", "..G..", ".GG..", "..G.G", "..GG.", "..G..", ".KWK.", ".KKK.",
 };
-constexpr std::string_view Feather[] = {
+constexpr std::string_view Rose[] = {
+    ".RRR.", "RRMRR", ".RRR.", "..G..", "G.G..", "GGG.G", "..GGG", "..G..", ".KWK.", ".KKK.",
+};
+constexpr std::string_view Mirror[] = {
+    ".KKK.", "KAAAK", "KAWAK", "KAAAK", ".KKK.", "..O..", "..O..", "..O..", ".KWK.", ".KKK.",
+};
+constexpr std::string_view Wand[] = {
+    ".KYK.", "KYRYK", ".KYK.", "..Y..", "..Y..", "..Y..", "..Y..", "..Y..", ".KWK.", ".KKK.",
+};
+constexpr std::string_view RedFeather[] = {
     "....RR", "...RRK", "..RRK.", ".RRK..", "RRK...",
+};
+constexpr std::string_view YellowFeather[] = {
+    "....YY", "...YYK", "..YYK.", ".YYK..", "YYK...",
+};
+constexpr std::string_view Halberd[] = {
+    "..K..", ".KSK.", ".KSK.", "KSSSK", "KSKKK", "KSK..", ".KOK.", ".KOK.", ".KOK.",
+    ".KOK.", ".KOK.", ".KOK.", ".KOK.", ".KOK.", ".KWK.", "KWWWK", "KKKKK",
+};
+constexpr std::string_view Sprig[] = {
+    "..L..", ".LGL.", "LGLGL", ".LGL.", "..G..", "..G..", "..G..", ".KWK.", ".KKK.",
 };
 
 } // namespace
 
-CourtFigure courtFigure(int rank) {
+CourtFigure courtFigure(int rank, Suit suit) {
     assert(rank >= 11 && rank <= 13);
-    switch (rank) {
-    case 11:
-        return {JackHalf, Feather, {24, 0}};
-    case 12:
-        return {QueenHalf, Flower, {27, 9}};
-    default:
-        return {KingHalf, Sword, {26, 0}};
+    const auto s = static_cast<int>(suit);
+    if (rank == 11) {
+        static constexpr PixelMap Items[] = {RedFeather, Halberd, Sprig, YellowFeather};
+        static constexpr Placement At[] = {{24, 0}, {27, 0}, {27, 8}, {24, 0}};
+        return {JackHalf, Items[s], At[s]};
     }
+    if (rank == 12) {
+        static constexpr PixelMap Items[] = {Flower, Rose, Mirror, Wand};
+        return {QueenHalf, Items[s], {27, 9}};
+    }
+    static constexpr PixelMap Items[] = {Sword, Sceptre, Axe, Orb};
+    return {KingHalf, Items[s], {26, 0}};
 }
 
 Inks courtInks(Suit suit) {

@@ -16,8 +16,8 @@ struct CourtFigure {
     Placement itemAt; // within the figure
 };
 
-// The figure for rank 11 (jack), 12 (queen) or 13 (king).
-CourtFigure courtFigure(int rank);
+// The figure for rank 11 (jack), 12 (queen) or 13 (king) of a suit.
+CourtFigure courtFigure(int rank, Suit suit);
 // The dress colours of a suit's court cards.
 Inks courtInks(Suit suit);
 
