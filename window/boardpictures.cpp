@@ -41,7 +41,9 @@ BoardPictures::BoardPictures(qreal devicePixelRatio) {
             continue;
         }
         m_cards[code] = QPixmap::fromImage(toImage(set.card(code)));
-        m_pointers[code] = QCursor(enlarged(toImage(set.pointer(code)), factor), HotSpot, HotSpot);
+        // The window system takes the hot spot in the enlarged picture's own pixels.
+        m_pointers[code] = QCursor(enlarged(toImage(set.pointer(code)), factor), HotSpot * factor,
+                                   HotSpot * factor);
         m_names[code] = cardName(code);
     }
     m_cards[art::OpenGap] = QPixmap::fromImage(toImage(set.card(art::OpenGap)));
