@@ -10,6 +10,7 @@
 
 // Qt
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -32,6 +33,16 @@ private:
     }
     static QImage cellImage(const frmDisplay& window, int position) {
         return window.imgCard(position)->picture()->toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    // The screen's whole-number scale, and an art picture enlarged to it pixel for pixel.
+    static int scale() { return qRound(qApp->devicePixelRatio()); }
+    static QImage enlarged(const QImage& image) {
+        QImage big =
+            image.scaled(image.size() * scale(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                .convertToFormat(QImage::Format_RGB32);
+        big.setDevicePixelRatio(scale());
+        return big;
     }
 
     ScriptedRandom* m_random = nullptr;
@@ -59,17 +70,20 @@ private slots:
         QCOMPARE(window->minimumSize(), window->maximumSize());
         QCOMPARE(window->board()->mapTo(window.get(), QPoint(0, 0)).y(),
                  window->menuBar()->height());
+        // On a high-density screen (the suite also runs at QT_SCALE_FACTOR=2) every art pixel must
+        // be an exact k x k block.
         const QImage shot = window->board()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(shot.size(), QSize(791, 435));
+        const int k = scale();
+        QCOMPARE(shot.size(), QSize(791, 435) * k);
         const QRgb green = qRgb(0, 128, 0);
         for (const QPoint p : {QPoint(0, 0), QPoint(790, 434), QPoint(4, 100), QPoint(400, 420)}) {
-            QCOMPARE(shot.pixel(p), green);
+            QCOMPARE(shot.pixel(p * k), green);
         }
         for (const int position : {1, 2, 52}) {
             const int c = (position - 1) % 13;
             const int r = (position - 1) / 13;
-            const QImage expected = toImage(m_art.card(window->state().Deck[position]));
-            QCOMPARE(shot.copy(5 + 60 * c, 33 + 92 * r, 58, 78), expected);
+            const QImage expected = enlarged(toImage(m_art.card(window->state().Deck[position])));
+            QCOMPARE(shot.copy(k * (5 + 60 * c), k * (33 + 92 * r), k * 58, k * 78), expected);
         }
         QCOMPARE(window->imgCard(1)->accessibleName(), QStringLiteral("Open gap"));
         QCOMPARE(window->imgCard(2)->accessibleName(), QStringLiteral("Two of Clubs"));
@@ -116,8 +130,8 @@ private slots:
         QTest::mouseClick(window->imgCard(16), Qt::LeftButton); // the three of hearts
         QCOMPARE(window->cursor().shape(), Qt::BitmapCursor);
         QCOMPARE(window->cursor().pixmap().toImage().convertToFormat(QImage::Format_RGB32),
-                 toImage(m_art.pointer(16)));
-        QCOMPARE(window->cursor().hotSpot(), QPoint(1, 1));
+                 enlarged(toImage(m_art.pointer(16))));
+        QCOMPARE(window->cursor().hotSpot(), QPoint(1, 1) * scale());
         QCOMPARE(window->imgCard(16)->cursor().shape(), Qt::BitmapCursor); // cells inherit it
         QTest::mouseClick(window->imgCard(15), Qt::LeftButton);            // behind 2H
         QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
