@@ -43,70 +43,66 @@ const test::Rows Position = {
     "__ 3D 4D 5S 6D 7D 8D 9D TD JD QD KD XX",
 };
 
-void Deal(benchmark::State& run) {
+// A game state wired to a silent view and a repeatable source.
+struct Table {
     GameState state;
     NullView view;
-    test::SeededRandom random(1);
-    Rules rules(state, view, random);
+    test::SeededRandom random{1};
+    Rules rules{state, view, random};
+};
+
+void Deal(benchmark::State& run) {
+    Table t;
     for (auto _ : run) {
         try {
-            rules.NewGame();
+            t.rules.NewGame();
         } catch (const GameEnded&) {
         }
-        benchmark::DoNotOptimize(state.Deck);
+        benchmark::DoNotOptimize(t.state.Deck);
     }
 }
 BENCHMARK(Deal);
 
 void GapMarkingPass(benchmark::State& run) {
-    GameState state;
-    NullView view;
-    test::SeededRandom random(1);
-    Rules rules(state, view, random);
-    state.Deck = test::parseBoard(Position);
+    Table t;
+    t.state.Deck = test::parseBoard(Position);
     for (auto _ : run) {
-        rules.XToBlank();
-        benchmark::DoNotOptimize(state.Deck);
+        t.rules.XToBlank();
+        benchmark::DoNotOptimize(t.state.Deck);
     }
 }
 BENCHMARK(GapMarkingPass);
 
 void MoveWithCheck(benchmark::State& run) {
-    GameState state;
-    NullView view;
-    test::SeededRandom random(1);
-    Rules rules(state, view, random);
-    state.Deck = test::parseBoard(Position);
-    const GameState before = state;
+    Table t;
+    t.state.Deck = test::parseBoard(Position);
+    const GameState before = t.state;
     for (auto _ : run) {
-        state = before;
-        rules.ClickCard(30); // pick up the three of clubs
-        rules.ClickCard(2);  // and put it behind the two
-        benchmark::DoNotOptimize(state.Deck);
+        t.state = before;
+        t.rules.ClickCard(30); // pick up the three of clubs
+        t.rules.ClickCard(2);  // and put it behind the two
+        benchmark::DoNotOptimize(t.state.Deck);
     }
 }
 BENCHMARK(MoveWithCheck);
 
 // A whole game: deal, random legal moves and the reshuffle, until the win or game-over dialog.
 void WholeRandomGame(benchmark::State& run) {
-    GameState state;
-    NullView view;
-    test::SeededRandom random(1);
+    Table t;
     std::mt19937_64 dice(2);
-    Rules rules(state, view, random);
     std::int64_t moves = 0;
     for (auto _ : run) {
         try {
-            rules.NewGame();
+            t.rules.NewGame();
             for (;;) {
-                const auto legal = test::legalMoves(state.Deck);
+                const auto legal = test::legalMoves(t.state.Deck);
                 if (legal.empty()) {
                     break; // cannot happen on a board that is not stuck; never index nothing
                 }
                 const test::Move& move =
                     legal[std::uniform_int_distribution<std::size_t>{0, legal.size() - 1}(dice)];
-                rules.ClickCard(move.from);
-                rules.ClickCard(move.to);
+                t.rules.ClickCard(move.from);
+                t.rules.ClickCard(move.to);
                 ++moves;
             }
         } catch (const GameEnded&) {
