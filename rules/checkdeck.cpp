@@ -80,6 +80,14 @@ void Rules::reshuffle() {
     }
 }
 
+void Rules::playAgainOrQuit(std::string_view text, std::string_view title, MessageKind kind) {
+    if (m_view.showMessage(text, title, Buttons::YesNo, kind) == Answer::Yes) {
+        NewGame();
+    } else {
+        m_view.quit();
+    }
+}
+
 void Rules::CheckDeck() {
     auto& s = m_state;
     XToBlank();
@@ -88,12 +96,7 @@ void Rules::CheckDeck() {
         // The allowance goes down before the win test, so a board finished on the last one wins.
         --s.Attempts;
         if (isWon()) {
-            if (m_view.showMessage(WinText, WinTitle, Buttons::YesNo, MessageKind::Exclamation) ==
-                Answer::Yes) {
-                NewGame();
-            } else {
-                m_view.quit();
-            }
+            playAgainOrQuit(WinText, WinTitle, MessageKind::Exclamation);
             return;
         }
         // The aces come back into the crossed gaps, which keep their pictures during the dialog.
@@ -107,12 +110,7 @@ void Rules::CheckDeck() {
             s.NewDeck[p] = 0;
         }
         if (s.Attempts == 0) {
-            if (m_view.showMessage(GameOverText, GameOverTitle, Buttons::YesNo,
-                                   MessageKind::Critical) == Answer::Yes) {
-                NewGame();
-            } else {
-                m_view.quit();
-            }
+            playAgainOrQuit(GameOverText, GameOverTitle, MessageKind::Critical);
             return;
         }
         m_view.showMessage(stalemateText(s.Attempts), StalemateTitle, Buttons::Ok,

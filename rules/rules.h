@@ -3,12 +3,14 @@
 
 // std
 #include <cstdint>
+#include <string_view>
 
 namespace gaps {
 
 struct GameState;
 class BoardView;
 class RandomSource;
+enum class MessageKind;
 
 // The rules of Gaps, working on a game state that the window owns. They reach the screen only
 // through the view. Any of NewGame, CheckDeck and ClickCard may end in the view's quit.
@@ -31,6 +33,8 @@ public:
 
 private:
     bool isWon() const;
+    // The win and game-over dialogs: Yes deals a new game, No ends the program.
+    void playAgainOrQuit(std::string_view text, std::string_view title, MessageKind kind);
     void reshuffle();
     std::int16_t drawPosition();
     std::int16_t countBlocked() const;

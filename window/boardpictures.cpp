@@ -52,8 +52,8 @@ BoardPictures::BoardPictures(qreal devicePixelRatio) {
     m_names[art::BlockedGap] = QStringLiteral("Blocked gap");
     // The window system scales the icon as it needs; two sizes keep the start quick.
     const QImage icon = toImage(set.icon());
-    for (const int factor : {1, 2}) {
+    for (const int times : {1, 2}) {
         m_icon.addPixmap(QPixmap::fromImage(
-            icon.scaled(icon.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+            icon.scaled(icon.size() * times, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
     }
 }
