@@ -6,6 +6,7 @@
 #include "pixelmap.h"
 
 // std
+#include <algorithm>
 #include <cassert>
 #include <span>
 
@@ -44,6 +45,9 @@ CardPicture outlined(std::uint8_t field) {
 // in the upper half; a turned slot is the same place turned into the lower half.
 constexpr int Left = 12, Middle = 24, Right = 36;
 constexpr int Top = 8, Upper = 25, Between = 17, Centre = 34;
+// The 7's odd pip and the 8's pair stand halfway between the side columns' rows.
+constexpr int Midway = (Top + Centre) / 2;
+static_assert((Top + Centre) % 2 == 0, "the midway row must be a whole pixel");
 constexpr bool Up = false, Turned = true;
 
 constexpr Placement Twos[] = {{Middle, Top, Up}, {Middle, Top, Turned}};
@@ -57,12 +61,12 @@ constexpr Placement Fives[] = {{Left, Top, Up},
                                {Right, Top, Turned}};
 constexpr Placement Sixes[] = {{Left, Top, Up},     {Right, Top, Up},    {Left, Centre, Up},
                                {Right, Centre, Up}, {Left, Top, Turned}, {Right, Top, Turned}};
-constexpr Placement Sevens[] = {{Left, Top, Up},     {Right, Top, Up},      {Left, Centre, Up},
-                                {Right, Centre, Up}, {Middle, Between, Up}, {Left, Top, Turned},
+constexpr Placement Sevens[] = {{Left, Top, Up},     {Right, Top, Up},     {Left, Centre, Up},
+                                {Right, Centre, Up}, {Middle, Midway, Up}, {Left, Top, Turned},
                                 {Right, Top, Turned}};
 constexpr Placement Eights[] = {
-    {Left, Top, Up},       {Right, Top, Up},          {Left, Centre, Up},  {Right, Centre, Up},
-    {Middle, Between, Up}, {Middle, Between, Turned}, {Left, Top, Turned}, {Right, Top, Turned}};
+    {Left, Top, Up},      {Right, Top, Up},         {Left, Centre, Up},  {Right, Centre, Up},
+    {Middle, Midway, Up}, {Middle, Midway, Turned}, {Left, Top, Turned}, {Right, Top, Turned}};
 constexpr Placement Nines[] = {{Left, Top, Up},        {Right, Top, Up},     {Left, Upper, Up},
                                {Right, Upper, Up},     {Middle, Centre, Up}, {Left, Upper, Turned},
                                {Right, Upper, Turned}, {Left, Top, Turned},  {Right, Top, Turned}};
@@ -112,9 +116,10 @@ CardPicture cardFace(int code) {
     const Inks inks{suit == Suit::Hearts || suit == Suit::Diamonds ? Red : Black};
 
     CardPicture pic = outlined(White);
-    // The index centred over the small pip, in the top-left corner and turned in the other.
+    // The index centred over the small pip, in the top-left corner and turned in the other; the
+    // wide "10" keeps a white column between itself and the outline.
     const PixelMap index = rankIndex(rank);
-    const int indexX = 5 - static_cast<int>(index[0].size()) / 2;
+    const int indexX = std::max(2, 5 - static_cast<int>(index[0].size()) / 2);
     for (const bool turned : {false, true}) {
         stamp(pic, index, {indexX, 3, turned}, inks);
         stamp(pic, smallPip(suit), {2, 12, turned}, inks);

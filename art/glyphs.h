@@ -12,7 +12,7 @@ enum class Suit { Clubs, Hearts, Spades, Diamonds };
 PixelMap largePip(Suit suit);
 // The small pip under the corner index, 7 x 7.
 PixelMap smallPip(Suit suit);
-// The corner index for rank 2 to 13 (11 jack, 12 queen, 13 king), 5 or 7 wide, 7 tall.
+// The corner index for rank 2 to 13 (11 jack, 12 queen, 13 king), 5 or 9 wide, 7 tall.
 PixelMap rankIndex(int rank);
 
 } // namespace art
