@@ -5,7 +5,9 @@
 #include "icon.h"
 
 // std
+#include <array>
 #include <cassert>
+#include <span>
 
 namespace art {
 
@@ -25,6 +27,8 @@ ArtSet::ArtSet() : m_cards(BlockedGap + 1), m_pointers(52 + 1) {
     m_cards[OpenGap] = openGap();
     m_cards[BlockedGap] = blockedGap();
     m_icon = gameIcon();
+    m_smallIcon = smallGameIcon();
+    m_mediumIcon = mediumGameIcon();
 }
 
 bool ArtSet::hasCard(int code) {
@@ -43,6 +47,42 @@ const CardPicture& ArtSet::card(int code) const {
 const PointerPicture& ArtSet::pointer(int code) const {
     assert(hasPointer(code) && "no pointer for this code");
     return m_pointers[code];
+}
+
+DesktopIcon ArtSet::desktopIcon(int size) const {
+    struct Drawn {
+        int size;
+        std::span<const std::uint8_t> pixels;
+    };
+    // Largest first.
+    const std::array<Drawn, 3> drawn = {{{IconPicture::Width, m_icon.pixels},
+                                         {MediumIconPicture::Width, m_mediumIcon.pixels},
+                                         {SmallIconPicture::Width, m_smallIcon.pixels}}};
+    const Drawn* source = nullptr;
+    for (const Drawn& candidate : drawn) {
+        if (size % candidate.size == 0) {
+            source = &candidate;
+            break;
+        }
+    }
+    for (const Drawn& candidate : drawn) {
+        if (source == nullptr && candidate.size <= size) {
+            source = &candidate;
+        }
+    }
+    assert(source != nullptr && "no drawn icon fits this size");
+    const int times = size / source->size;
+    const int margin = (size - times * source->size) / 2;
+    assert(margin * 2 + times * source->size == size && "the margin must be even");
+
+    DesktopIcon icon{size, std::vector<std::uint8_t>(static_cast<std::size_t>(size * size), Teal)};
+    for (int y = 0; y < times * source->size; ++y) {
+        for (int x = 0; x < times * source->size; ++x) {
+            icon.pixels[static_cast<std::size_t>((margin + y) * size + margin + x)] =
+                source->pixels[static_cast<std::size_t>((y / times) * source->size + x / times)];
+        }
+    }
+    return icon;
 }
 
 } // namespace art

@@ -2,6 +2,7 @@
 #pragma once
 
 // own
+#include "icon.h"
 #include "picture.h"
 
 // std
@@ -25,12 +26,20 @@ public:
 
     const CardPicture& card(int code) const;
     const PointerPicture& pointer(int code) const;
+    // The window's icon, and the smaller ones drawn for the desktop's menus and lists.
     const IconPicture& icon() const { return m_icon; }
+    const SmallIconPicture& smallIcon() const { return m_smallIcon; }
+    const MediumIconPicture& mediumIcon() const { return m_mediumIcon; }
+    // The icon at one of DesktopIconSizes: the largest drawn icon that goes into the size a whole
+    // number of times, enlarged pixel for pixel; else the largest that fits, on a teal margin.
+    DesktopIcon desktopIcon(int size) const;
 
 private:
     std::vector<CardPicture> m_cards;       // indexed by code, 0 to 54
     std::vector<PointerPicture> m_pointers; // indexed by code, 0 to 52
     IconPicture m_icon;
+    SmallIconPicture m_smallIcon;
+    MediumIconPicture m_mediumIcon;
 };
 
 } // namespace art

@@ -64,9 +64,9 @@ constexpr Placement Sixes[] = {{Left, Top, Up},     {Right, Top, Up},    {Left, 
 constexpr Placement Sevens[] = {{Left, Top, Up},     {Right, Top, Up},     {Left, Centre, Up},
                                 {Right, Centre, Up}, {Middle, Midway, Up}, {Left, Top, Turned},
                                 {Right, Top, Turned}};
-constexpr Placement Eights[] = {
-    {Left, Top, Up},      {Right, Top, Up},         {Left, Centre, Up},  {Right, Centre, Up},
-    {Middle, Midway, Up}, {Middle, Midway, Turned}, {Left, Top, Turned}, {Right, Top, Turned}};
+constexpr Placement Eights[] = {{Left, Top, Up},     {Right, Top, Up},     {Left, Centre, Up},
+                                {Right, Centre, Up}, {Middle, Midway, Up}, {Middle, Midway, Turned},
+                                {Left, Top, Turned}, {Right, Top, Turned}};
 constexpr Placement Nines[] = {{Left, Top, Up},        {Right, Top, Up},     {Left, Upper, Up},
                                {Right, Upper, Up},     {Middle, Centre, Up}, {Left, Upper, Turned},
                                {Right, Upper, Turned}, {Left, Top, Turned},  {Right, Top, Turned}};

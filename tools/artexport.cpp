@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes every picture of the art set as a PNG, the icon at the desktop's sizes, and contact
-// sheets at 1x and 4x, into the folder named on the command line.
+// sheets at 1x, 2x and 4x, into the folder named on the command line.
 // own
 #include "artimage.h"
 #include "artset.h"
@@ -45,7 +45,11 @@ QImage contactSheet(const art::ArtSet& set) {
     }
     painter.drawImage(Gap, Gap + 4 * CellH, toImage(set.card(art::OpenGap)));
     painter.drawImage(Gap + CellW, Gap + 4 * CellH, toImage(set.card(art::BlockedGap)));
-    painter.drawImage(Gap + 2 * CellW, Gap + 4 * CellH, toImage(set.icon()));
+    // The drawn icons side by side, largest first.
+    const int iconY = Gap + 4 * CellH;
+    painter.drawImage(Gap + 2 * CellW, iconY, toImage(set.icon()));
+    painter.drawImage(Gap + 2 * CellW + 32 + Gap, iconY, toImage(set.mediumIcon()));
+    painter.drawImage(Gap + 2 * CellW + 32 + 24 + 2 * Gap, iconY, toImage(set.smallIcon()));
     int n = 0;
     for (int code = 1; code <= 52; ++code) {
         if (set.hasPointer(code)) {
@@ -79,18 +83,18 @@ int main(int argc, char** argv) {
     }
     ok = save(toImage(set.card(art::OpenGap)), dir, numbered("gap", art::OpenGap)) && ok;
     ok = save(toImage(set.card(art::BlockedGap)), dir, numbered("gap", art::BlockedGap)) && ok;
-    const QImage icon = toImage(set.icon());
-    ok = save(icon, dir, QStringLiteral("icon.png")) && ok;
-    // The icon enlarged pixel for pixel, for the desktop's icon theme.
-    for (const int size : {32, 64, 128, 256}) {
-        ok = save(icon.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation), dir,
+    ok = save(toImage(set.icon()), dir, QStringLiteral("icon.png")) && ok;
+    for (const int size : art::DesktopIconSizes) {
+        const art::DesktopIcon icon = set.desktopIcon(size);
+        ok = save(toImage(icon.pixels.data(), icon.size, icon.size), dir,
                   QStringLiteral("icon-%1.png").arg(size)) &&
              ok;
     }
     const QImage sheet = contactSheet(set);
-    ok = save(sheet, dir, QStringLiteral("sheet-1x.png")) && ok;
-    ok = save(sheet.scaled(sheet.size() * 4, Qt::IgnoreAspectRatio, Qt::FastTransformation), dir,
-              QStringLiteral("sheet-4x.png")) &&
-         ok;
+    for (const int times : {1, 2, 4}) {
+        ok = save(sheet.scaled(sheet.size() * times, Qt::IgnoreAspectRatio, Qt::FastTransformation),
+                  dir, QStringLiteral("sheet-%1x.png").arg(times)) &&
+             ok;
+    }
     return ok ? 0 : 1;
 }

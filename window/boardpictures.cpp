@@ -50,10 +50,13 @@ BoardPictures::BoardPictures(qreal devicePixelRatio) {
     m_cards[art::BlockedGap] = QPixmap::fromImage(toImage(set.card(art::BlockedGap)));
     m_names[art::OpenGap] = QStringLiteral("Open gap");
     m_names[art::BlockedGap] = QStringLiteral("Blocked gap");
-    // The window system scales the icon as it needs; two sizes keep the start quick.
+    // The 32 px icon and its double; the drawn 16 and 24 px ones spare a task bar or a switcher
+    // that shows it small a blurred reduction.
     const QImage icon = toImage(set.icon());
     for (const int times : {1, 2}) {
         m_icon.addPixmap(QPixmap::fromImage(
             icon.scaled(icon.size() * times, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
     }
+    m_icon.addPixmap(QPixmap::fromImage(toImage(set.smallIcon())));
+    m_icon.addPixmap(QPixmap::fromImage(toImage(set.mediumIcon())));
 }
