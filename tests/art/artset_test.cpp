@@ -204,10 +204,10 @@ TEST_F(ArtSetTest, PointerIsTheCardsTopLeftCorner) {
 }
 
 TEST_F(ArtSetTest, FacesDifferAndWearTheirSuitsColour) {
-    std::set<std::vector<std::uint8_t>> seen;
+    std::set<decltype(CardPicture::pixels)> seen;
     for (const int code : faces()) {
         const CardPicture& pic = set().card(code);
-        EXPECT_TRUE(seen.emplace(pic.pixels.begin(), pic.pixels.end()).second) << code;
+        EXPECT_TRUE(seen.insert(pic.pixels).second) << code;
         const int suit = (code - 1) / 13;
         const bool red = suit == 1 || suit == 3;
         // The corner index and its pip, inside the outline, are all suit ink or white.

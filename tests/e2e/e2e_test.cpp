@@ -187,7 +187,7 @@ TEST_F(GameTest, PlaysAMoveDealsAgainAndExits) {
     click(from);
     click(to);
     const Board after =
-        waitForBoard([&](const Board& b) { return b[to] != Blank; }, "the card in the gap");
+        waitForBoard([gap = to](const Board& b) { return b[gap] != Blank; }, "the card in the gap");
     // A move that leaves the board stuck brings a dialog and a fresh deal; otherwise exactly
     // the two cells have changed.
     if (m_dialogsAnswered == dialogsBefore) {

@@ -59,7 +59,9 @@ std::string cardName(std::int16_t code) {
         return "XX";
     }
     if (code < 1 || code > 52) {
-        return "?" + std::to_string(code);
+        std::string unknown = std::to_string(code);
+        unknown.insert(unknown.begin(), '?');
+        return unknown;
     }
     return {Ranks[(code - 1) % 13], Suits[(code - 1) / 13]};
 }
