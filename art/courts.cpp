@@ -12,7 +12,8 @@ namespace {
 
 // Each court is its own person, drawn whole from the top of the headgear to the card's middle:
 // the face, hair, headgear, robe and what the figure holds tell the twelve apart, not only the
-// suit's colours.
+// suit's colours. One string per row, as the figure stands in the upper half of the card.
+
 // clang-format off
 // Jack of clubs: three-quarter face, a wide cap with a feather, fair hair, an arrow held upright.
 constexpr std::string_view JackOfClubs[] = {
@@ -53,30 +54,30 @@ constexpr std::string_view JackOfHearts[] = {
     "...........K11111K.K222K........",
     "..........K1111111K22KK.........",
     "........KKK333333K22KK..........",
-    ".......K1111111111KK11K.........",
+    ".......K11111111K22K11K.........",
     "....K...KKKKKKKKKKKKKK..........",
-    "...KLK....KWWWWWWKMMMMK.........",
-    "..KLLLK...KMMWWWWKMMMMK.........",
+    "...KLK.....KWWWWWKMMMMK.........",
+    "..KLLLK...KWWWWWWKMMMMK.........",
+    ".KLLGLLK..KMMWWWWKMMMMK.........",
     ".KLLGLLK.KWKWWWWWKMMMMK.........",
     ".KLLGLLKKWWWWWWWWKMMMMK.........",
-    ".KLLGLLK.KWWWWWWWKMMMMK.........",
-    "..KLGLK...KRWWWWWKKMMMK.........",
-    "...KGK....KWWWWWKKKMMK..........",
-    "...KKK.....KKWWWKKKKK...........",
-    "..KWWWKKKKKKWKKKWWKKK...........",
-    "..KWWWK111K111WWW1111K..........",
-    "...KKK1111K11111111111KK........",
-    "....K1111K11111111111111KKK.....",
-    "...K1111K212111111111111111K....",
-    "...K111K2121111111111111111K....",
-    "...K11K21212111111111111111K....",
-    "....KK212121111111111111111K....",
-    "....K1121212111111111111111K....",
-    "....K1212121111111111111111K....",
-    "....K1111111111111111111111K....",
-    "....K3333333333333333333333K....",
-    "....K1111111111111111111111K....",
-    "....K1111111111111111111111K....",
+    "..KLGLK..KWWWWWWWKKMMMK.........",
+    "...KGK....KRWWWWWKKMMK..........",
+    "...KKK...KWWWWWWKKKKK...........",
+    "..KWWWKKKKKKWWWKWWKKK...........",
+    "..KWWWK121K1KKKWW1111K..........",
+    "...KKK1212K11111111111KK........",
+    "....K2121K11111111111111KKK.....",
+    "...K1212K111111111111122111K....",
+    "...K212K1111111111111221111K....",
+    "...K12K11111111111112211111K....",
+    "....KK111111111111221111111K....",
+    "....K1111111111112211111111K....",
+    "....K1111111111221111111111K....",
+    "....K1111111112211111111111K....",
+    "....K1111111221111111111111K....",
+    "....K1111112211111111111111K....",
+    "....K1111221111111111111111K....",
     ".....KKKKKKKKKKKKKKKKKKKKKK.....",
     "....K3333333333333333333333K....",
 };
@@ -113,7 +114,7 @@ constexpr std::string_view JackOfSpades[] = {
     ".....KKKKKKKKKKKKKKKKKKKKOK.....",
     "....K22222222222222222222K2K....",
 };
-// Jack of diamonds: the laughing boy, full face, a beret with a feather, a tunic of two colours, a staff.
+// Jack of diamonds: the laughing boy, full face, a feathered beret, a tunic of two colours, a staff.
 constexpr std::string_view JackOfDiamonds[] = {
     "....K.........KKKK...K..........",
     "...KYK......KK1111KKK2K.........",
@@ -128,11 +129,11 @@ constexpr std::string_view JackOfDiamonds[] = {
     "...KOK....KKWWRRRRWWKK..........",
     "...KOK.....KKWWWWWWKK...........",
     "...KOK.......KKKKKK.............",
-    "...KOK.....K.KKKKKK.............",
-    "...KKK.KKKKWKWWWKWWKK...........",
-    "..KWWWK11K1111WK33333KK.........",
-    "..KWWWK11K11111K3333333K........",
-    "...KKK11K111111K33333333KKK.....",
+    "...KOK......KKKKKKK.............",
+    "...KKK.KKKKKWKWWKWWKKKK.........",
+    "..KWWWK11K1111WK3333333KK.......",
+    "..KWWWK11K11111K333333333K......",
+    "...KKK11K111111K3333333333K.....",
     "...KK11K1111111K33333333333K....",
     "...KOKK11111112K33333333333K....",
     "...KOK111111111K33333333333K....",
