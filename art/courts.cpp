@@ -114,7 +114,7 @@ constexpr std::string_view JackOfSpades[] = {
     ".....KKKKKKKKKKKKKKKKKKKKOK.....",
     "....K22222222222222222222K2K....",
 };
-// Jack of diamonds: the laughing boy, full face, a feathered beret, a tunic of two colours, a staff.
+// Jack of diamonds: the laughing boy, full face, a feathered beret, a two-coloured tunic, a staff.
 constexpr std::string_view JackOfDiamonds[] = {
     "....K.........KKKK...K..........",
     "...KYK......KK1111KKK2K.........",
