@@ -81,9 +81,11 @@ std::span<const Placement> pipLayout(int rank) {
     return Layouts[rank - 2];
 }
 
-// The court figure's frame; the figure fills it, its upper half turned into the lower.
+// The court figure's frame; the figure stands inside it with a white margin, its upper half
+// turned into the lower.
 constexpr int FrameLeft = 11, FrameTop = 7;
 constexpr int FrameRight = W - 1 - FrameLeft, FrameBottom = H - 1 - FrameTop;
+constexpr int Margin = 1;
 
 void drawCourt(CardPicture& pic, int rank, Suit suit) {
     for (int x = FrameLeft; x <= FrameRight; ++x) {
@@ -94,16 +96,15 @@ void drawCourt(CardPicture& pic, int rank, Suit suit) {
         pic.set(FrameLeft, y, Black);
         pic.set(FrameRight, y, Black);
     }
+    static_assert(FrameRight - FrameLeft - 1 == FigureWidth + 2 * Margin);
+    static_assert((FrameBottom - FrameTop - 1) / 2 == FigureHeight + Margin);
     const CourtFigure figure = courtFigure(rank, suit);
     const Inks inks = courtInks(suit);
-    const int fx = FrameLeft + 1;
-    const int fy = FrameTop + 1;
-    const int half = FigureWidth / 2;
+    const int fx = FrameLeft + 1 + Margin;
+    const int fy = FrameTop + 1 + Margin;
     for (const bool turned : {false, true}) {
-        stamp(pic, figure.leftHalf, {fx, fy, turned}, inks);
-        stamp(pic, figure.leftHalf, {fx + half, fy, turned, true}, inks);
-        stamp(pic, figure.item, {fx + figure.itemAt.x, fy + figure.itemAt.y, turned}, inks);
-        stamp(pic, smallPip(suit), {fx + 1, fy + 1, turned}, inks);
+        stamp(pic, figure.upperHalf, {fx, fy, turned}, inks);
+        stamp(pic, smallPip(suit), {fx + figure.pipAt.x, fy + figure.pipAt.y, turned}, inks);
     }
 }
 

@@ -10,103 +10,444 @@ namespace art {
 
 namespace {
 
-// The left half of each figure from the crown to the waist; the right half is its mirror image
-// and the lower half of the card the whole turned.
-constexpr std::string_view KingHalf[] = {
-    "...........K....K", "..........KYK..KY", "..........KYYK.KY", "..........KYYYKYY",
-    "..........KYRYYYR", "..........KYYYYYY", "..........K333333", "........SSKKKKKKK",
-    ".......SSSSKWWWWW", ".......SSSSKWKKWW", ".......SSSSKWWKWW", "........SSSKWWWWK",
-    "........SSSKWSSSS", "........SSSSSSSSK", ".........SSSSSSSS", "....KKKKKSSSSSSSS",
-    "...K11111KSSSSSSS", "..K1122221KSSSSSS", "..K1222211KSSSSSS", "..K1222211KKSSSSS",
-    "..K12222111KKSSSS", "..K122221111KKKKK", "..K1222211113333Y", "..K1222211113333Y",
-    "..K1222211113333Y", "..KKKKKKKKKKKKKKK", "..YYYYYYYYYYYYYYY", "..WKWWWKWWWKWWWKW",
-    "..WWWWWWWWWWWWWWW", "..YYYYYYYYYYYYYYY", "..11111111111111K",
-};
-constexpr std::string_view QueenHalf[] = {
-    ".................", "............K....", "...........KYK..K", "..........KYRYKKY",
-    "..........KYYYYYY", ".........YKKKKKKK", "........YYYKWWWWW", ".......YYYYKWKKWW",
-    ".......YYYYKWWKWW", ".......YYYYKWWWWK", ".......YYYYKWWWWW", ".......YYYYYKWWRR",
-    ".......YYYYYYKWWW", "......YYYYYYYYKKK", "......YYYYYY2KWWW", "....KKYYYYY2KWWWW",
-    "...K11YYYY2KWWWWW", "..K112YYY2KWWWWWW", "..K1122YY2KKWWWWW", "..K11222K33KKKKKK",
-    "..K1112K3333Y3Y3Y", "..K1112K33333Y3Y3", "..K11112K33333333", "..K111112KKKKKKKK",
-    "..1111111112YYYYY", "..1111111112YYYYY", "..1111111112KKKKK", "..KKKKKKKKKKKKKKK",
-    "..WKWWWKWWWKWWWKW", "..WWWWWWWWWWWWWWW", "..11111111111111K",
-};
-constexpr std::string_view JackHalf[] = {
-    ".................", ".................", "..............KKK", "...........KKK111",
-    "..........K111111", ".........K1111111", "........K11111111", "........K33333333",
-    "........KKKKKKKKK", ".........OOOKWWWW", "........OOOOKWWWW", "........OOOKWKKWW",
-    "........OOOKWWKWW", "........OOOKWWWWK", "........OOOKWWWWW", ".........OOOKWKKK",
-    "..........OOKWWWW", ".....KKKKKKKKKWWW", "....K11111111KKKK", "...K112222111K222",
-    "..K1122222111K111", "..K1122222113K111", "..K112222211K3K11", "..K1122222113K111",
-    "..K1122222111K111", "..K111111111111KK", "..K11111111111K2K", "..K111111111111KK",
-    "..KKKKKKKKKKKKKKK", "..33333333333333Y", "..33333333333333Y",
-};
+// Each court is its own person, drawn whole from the top of the headgear to the card's middle:
+// the face, hair, headgear, robe and what the figure holds tell the twelve apart, not only the
+// suit's colours. One string per row, as the figure stands in the upper half of the card.
 
-// What each figure holds, drawn over its right-hand side: the object tells the suits' figures
-// apart as much as their dress does.
-constexpr std::string_view Sword[] = {
-    "...K...", "..KSK..", "..KSK..", "..KSK..", "..KSK..", "..KSK..",
-    "..KSK..", "..KSK..", "..KSK..", "..KSK..", "..KSK..", "..KSK..",
-    "KKKKKKK", "KYYYYYK", "KKKYKKK", "..KWK..", ".KWWWK.", ".KKKKK.",
+// clang-format off
+// Jack of clubs: three-quarter face, a wide cap with a feather, fair hair, an arrow held upright.
+constexpr std::string_view JackOfClubs[] = {
+    ".................KKK...K...K....",
+    "..............KKK111KKK2K.KSK...",
+    "...........KKK1111111K22KKSSSK..",
+    ".........KK111111111K22KKSSKSSK.",
+    "........K111111111111KK11KKOKK..",
+    "........K3333333333333333KKOK...",
+    ".........KKKKKKKKKKKKKKKK.KOK...",
+    "...........KOOWWOOWKYYYK..KOK...",
+    "...........KWKWWKWWKYYYK..KOK...",
+    "..........KWSWWWWWWKYYYK..KOK...",
+    "...........KWWWWWWWKYYYK..KOK...",
+    "...........KWRRWWWWKYYK...KOK...",
+    "...........KKWWWWWKKKK....KOK...",
+    ".........KKWWKKKKKWWWKK...KKK...",
+    "........KWWWKWWWWWWKWWWK.KWWWK..",
+    ".......K1111WWWWWWWW1111KKWWWK..",
+    "....KKK1111111111111111K11KKK...",
+    "...K11K131131112211131K111KKK...",
+    "...K111K3113111111113K111KRORK..",
+    "...K111K311311122111K111KKRORK..",
+    "...K111K111111111111K11K1KRKRK..",
+    "....KKKK1131111221111KK131KKK...",
+    "....KWWK1131111111111311311K....",
+    "....KWWK1131111221111311311K....",
+    "....KKK11111111111111111111K....",
+    "....K3333333333333333333333K....",
+    "....K1111111111111111111111K....",
+    "....K1111111111111111111111K....",
+    ".....KKKKKKKKKKKKKKKKKKKKKK.....",
+    "....K2222222222222222222222K....",
 };
-constexpr std::string_view Sceptre[] = {
-    "..KKK..", ".KYRYK.", ".KYYYK.", "..KKK..", "..KYK..", "..KYK..",
-    "..KYK..", "..KYK..", "..KYK..", "..KYK..", "..KYK..", "..KYK..",
-    "..KYK..", ".KKYKK.", "..KYK..", "..KWK..", ".KWWWK.", ".KKKKK.",
+// Jack of hearts: in profile, a brimmed hat with a feather, curled hair, a leaf held up.
+constexpr std::string_view JackOfHearts[] = {
+    "............KKKKK...KKK.........",
+    "...........K11111K.K222K........",
+    "..........K1111111K22KK.........",
+    "........KKK333333K22KK..........",
+    ".......K11111111K22K11K.........",
+    "....K...KKKKKKKKKKKKKK..........",
+    "...KLK.....KWWWWWKMMMMK.........",
+    "..KLLLK...KWWWWWWKMMMMK.........",
+    ".KLLGLLK..KMMWWWWKMMMMK.........",
+    ".KLLGLLK.KWKWWWWWKMMMMK.........",
+    ".KLLGLLKKWWWWWWWWKMMMMK.........",
+    "..KLGLK..KWWWWWWWKKMMMK.........",
+    "...KGK....KRWWWWWKKMMK..........",
+    "...KKK...KWWWWWWKKKKK...........",
+    "..KWWWKKKKKKWWWKWWKKK...........",
+    "..KWWWK121K1KKKWW1111K..........",
+    "...KKK1212K11111111111KK........",
+    "....K2121K11111111111111KKK.....",
+    "...K1212K111111111111122111K....",
+    "...K212K1111111111111221111K....",
+    "...K12K11111111111112211111K....",
+    "....KK111111111111221111111K....",
+    "....K1111111111112211111111K....",
+    "....K1111111111221111111111K....",
+    "....K1111111112211111111111K....",
+    "....K1111111221111111111111K....",
+    "....K1111112211111111111111K....",
+    "....K1111221111111111111111K....",
+    ".....KKKKKKKKKKKKKKKKKKKKKK.....",
+    "....K3333333333333333333333K....",
 };
-constexpr std::string_view Axe[] = {
-    "...K...", "..KOKK.", "..KOKSK", "..KOSSK", "..KOSSK", "..KOKSK",
-    "..KOKK.", "..KOK..", "..KOK..", "..KOK..", "..KOK..", "..KOK..",
-    "..KOK..", "..KOK..", "..KOK..", "..KWK..", ".KWWWK.", ".KKKKK.",
+// Jack of spades: in profile facing the other way, black hair, a soft cap, a halberd.
+constexpr std::string_view JackOfSpades[] = {
+    ".............KKKKKK......K......",
+    "...........KK333333KK...KSK.....",
+    "..........K3333333333K.KKSKK....",
+    ".........K33333333333KKSKSSSK...",
+    "........K222222222KKKKSSKSSSSK..",
+    ".........KKKKKKKKK....KKKSSSSK..",
+    "..........KKWWWWWWK.....KSSSK...",
+    ".........KKKWWWWKKK.....KKKK....",
+    ".........KKKWWWWWKWK....KOK.....",
+    ".........KKKWWWWWWWWK...KOK.....",
+    ".........KKKWWWWWWWK....KOK.....",
+    "..........KKWWWWWRK.....KOK.....",
+    "..........KKKWWWWWK.....KOK.....",
+    "............KKWWWK......KOK.....",
+    "..........KKWWKKKWKKKK..KKK.....",
+    "........KK2222222K1111KKWWWK....",
+    ".......K111111111K11111KWWWK....",
+    ".....KK11111111111K11111KKK.....",
+    "....K11111111111111KKKKKKKKK....",
+    "....K3111311131113111311KOKK....",
+    "....K1313131313131313131KOKK....",
+    "....K1111111111111111111KOKK....",
+    "....K1111111111111111111KOKK....",
+    "....K3111311131113111311KOKK....",
+    "....K1313131313131313131KOKK....",
+    "....K1111111111111111111KOKK....",
+    "....K1111111111111111111KOKK....",
+    "....K1111111111111111111KOKK....",
+    ".....KKKKKKKKKKKKKKKKKKKKOK.....",
+    "....K22222222222222222222K2K....",
 };
-constexpr std::string_view Orb[] = {
-    ".......", ".......", ".......", ".......", ".......", ".......",
-    ".......", "...K...", "..KYK..", "...K...", ".KKKKK.", "KYYYYYK",
-    "KYRRRYK", "KYYYYYK", ".KKKKK.", ".KWWWK.", ".KWWWK.", ".KKKKK.",
+// Jack of diamonds: the laughing boy, full face, a feathered beret, a two-coloured tunic, a staff.
+constexpr std::string_view JackOfDiamonds[] = {
+    "....K.........KKKK...K..........",
+    "...KYK......KK1111KKK2K.........",
+    "...KYK.....K11111111K22K........",
+    "...KOK....K1111111111K2K........",
+    "...KOK...K333333333333K.........",
+    "...KOK....KKKKKKKKKKKK..........",
+    "...KOK...KOKOOWWWWOOKOK.........",
+    "...KOK...KOKWKWWWWKWKOK.........",
+    "...KOK...KOKWWWSSWWWKOK.........",
+    "...KOK...KOKWKWWWWKWKOK.........",
+    "...KOK....KKWWRRRRWWKK..........",
+    "...KOK.....KKWWWWWWKK...........",
+    "...KOK.......KKKKKK.............",
+    "...KOK......KKKKKKK.............",
+    "...KKK.KKKKKWKWWKWWKKKK.........",
+    "..KWWWK11K1111WK3333333KK.......",
+    "..KWWWK11K11111K333333333K......",
+    "...KKK11K111111K3333333333K.....",
+    "...KK11K1111111K33333333333K....",
+    "...KOKK11111112K33333333333K....",
+    "...KOK111111111K33333333333K....",
+    "...KOK111111111K33333333333K....",
+    "...KOK111111112K33333333333K....",
+    "...KOK111111111K33333333333K....",
+    "...KOK111111111K33333333333K....",
+    "...KOK111111112K33333333333K....",
+    "...KOK111111111K33333333333K....",
+    "...KOK111111111K33333333333K....",
+    "...KOKKKKKKKKKKKKKKKKKKKKKK.....",
+    "...KOK222222222222222222222K....",
 };
-constexpr std::string_view Flower[] = {
-    ".R.R.", "RRYRR", ".RRR.", "..G..", ".GG..", "..G.G", "..GG.", "..G..", ".KWK.", ".KKK.",
+// Queen of clubs: full face, fair hair falling straight, a tulip held to her breast.
+constexpr std::string_view QueenOfClubs[] = {
+    "............K..KK..K............",
+    "...........KYKKYYKKYK...........",
+    "...........KYYKYYKYYK...........",
+    "..........KKYYYYYYYYKK..........",
+    ".........KYKYRYYYYRYKYK.........",
+    "........KYKYYYYYYYYYYKYK........",
+    "........KYYKKKKKKKKKKYYK........",
+    "........KYYKWWWWWWWWKYYK........",
+    "........KYYKWKKWWKKWKYYK........",
+    "........KYYKWWWWWWWWKYYK........",
+    "........KYYKWWWSSWWWKYYK........",
+    "........KYYKWWWRRWKWKYKK........",
+    "........KYYYKWWWWKRKRKRK........",
+    "......KKKYYYYKKKKKRRRRRKKK......",
+    "....KK11KYYYYKKWWKRRRRRK11KK....",
+    "...K1111KYYYYKWWWWKRRRKK1111K...",
+    "..K11111KYYYK1WWWWKKGKYK11111K..",
+    ".K1111111KKK11WWWKGGGKK1111111K.",
+    ".K1111111111111111KKGGGK111111K.",
+    ".K11111111111111111KKKK1111111K.",
+    ".K1322222222222222KWWWK2222231K.",
+    ".K1232323232323223KWWWK3232321K.",
+    ".K12222222222222222KKK22222221K.",
+    ".K11K111K111K111111K111K111K11K.",
+    ".K11K111K111K111111K111K111K11K.",
+    ".K1K111K111K11111111K111K111K1K.",
+    ".K1K111K111K11111111K111K111K1K.",
+    ".K1K111K111K11111111K111K111K1K.",
+    "..KKKKKKKKKKKKKKKKKKKKKKKKKKKK..",
+    ".K2222222222222222222222222222K.",
 };
-constexpr std::string_view Rose[] = {
-    ".RRR.", "RRMRR", ".RRR.", "..G..", "G.G..", "GGG.G", "..GGG", "..G..", ".KWK.", ".KKK.",
+// Queen of hearts: three-quarter face, auburn hair in waves, a rose raised beside her face.
+constexpr std::string_view QueenOfHearts[] = {
+    "..............K.K.K.K...........",
+    ".............KYKYKYKYK..........",
+    "............KKYYYYYYYK..........",
+    "..........KKMKYBYYBYYK..........",
+    ".........KMMKYYYYYYYYKK.........",
+    "........KMMMMKKKKKKKKMMK........",
+    "........KMMMKWWWWWWWKMMKKKK.....",
+    "........KMMMKWWMMWWMMKKKRRRK....",
+    "........KMMMKWWKKWWKWKKRRMRRK...",
+    "........KMMMKWWWWWWWSKKRMRMRK...",
+    "........KMMMKWWWWWWWWWKKRRRK....",
+    ".........KMMKWWWWRRWWK..KGK.....",
+    ".........KMMMKWWWWWWK..KGGLK....",
+    "........KMMMMKKKKKKKK...KGLLK...",
+    ".......KKKMMMMKWKK221KK.KKKK....",
+    "......K111KMMMKWWWW2111KKWWK....",
+    ".....K111KMMMK1111111KK11KWK....",
+    "....K33K11KKK2211111K1111KKK....",
+    "....K32K11112112111K1111K23K....",
+    "....K33K11111221111K111KK33K....",
+    "....K32K111121121111KKK1K23K....",
+    "....K33K1111122111111111K33K....",
+    "....K32K1111211211111111K23K....",
+    "....K22K1111111111111111K22K....",
+    "....K1111111111111111111111K....",
+    "....K3333333333333333333333K....",
+    "....K1111111111111111111111K....",
+    ".....KKKKKKKKKKKKKKKKKKKKKK.....",
+    "....K3333333333333333333333K....",
+    ".....KKKKKKKKKKKKKKKKKKKKKK.....",
 };
-constexpr std::string_view Mirror[] = {
-    ".KKK.", "KAAAK", "KAWAK", "KAAAK", ".KKK.", "..O..", "..O..", "..O..", ".KWK.", ".KKK.",
+// Queen of spades: full face, black hair parted in the middle, a sceptre and a small flower.
+constexpr std::string_view QueenOfSpades[] = {
+    "..............K..K..............",
+    ".............KYKKYK......KKK....",
+    "............KYYYYYYK....KYYYK...",
+    "............KYRYYRYK...KYRRRYK..",
+    "..........KKYYYYYYYYKK..KYYYK...",
+    ".........KKKKKKKKKKKKKK..KYK....",
+    ".........KKKWWWWWWWWKKK..KYK....",
+    ".........KKKWKKWWKKWKKK..KYK....",
+    ".........KKKWKWWWWKWKKK..KYK....",
+    ".........KKKWWWSSWWWKKK..KYK....",
+    ".........KKKWWWWWWWWKKK..KYK....",
+    "....KK.KKKKKWWWRRWWWKKK..KYK....",
+    "...KAAKAAKKKKWWWWWWKKKKK.KYK....",
+    "...KAAAAAKKKKKKKKKKKKKK3KKYK....",
+    "....KAYAK3KKKWWWWWWKKK331KKK....",
+    "...KAAAAAKWWWWWWWWWWWW33KWWWK...",
+    "..KKAAKAAKKWKWKWWKWKWK33KWWWKK..",
+    ".K11KKGKK3311111111113311KKK11K.",
+    ".K11KGGK11331111111133111KYK11K.",
+    ".K121KKK11133111111331111KYK21K.",
+    ".K11KWWWK1113311113311112KYK11K.",
+    ".K12KWWWK11113333331111111K121K.",
+    ".K111KKK1111113333111111211111K.",
+    ".K1211111111111331111111111121K.",
+    ".K1111121111111111111111211111K.",
+    ".K1211111111111111111111111121K.",
+    ".K1111121111111111111111211111K.",
+    ".K1211111111111111111111111121K.",
+    "..KKKKKKKKKKKKKKKKKKKKKKKKKKKK..",
+    ".K3333333333333333333333333333K.",
 };
-constexpr std::string_view Wand[] = {
-    ".KYK.", "KYRYK", ".KYK.", "..Y..", "..Y..", "..Y..", "..Y..", "..Y..", ".KWK.", ".KKK.",
+// Queen of diamonds: three-quarter face, red hair, a daisy held up at her shoulder.
+constexpr std::string_view QueenOfDiamonds[] = {
+    "..........K..K..K...............",
+    ".........KYKKYKKYK..............",
+    ".........KYYKYYKYYKK............",
+    ".........KYYYYYYYYYKKK..........",
+    ".........KYBYYRYYBYKRRK.........",
+    "........KRKKKKKKKKKRRRRK........",
+    "...KKK..KRKWWWWWWWKRRRRK........",
+    "..KWWWK..KKWMMWWMMKRRRRK........",
+    ".KWWWWWK..KWKWWWKWKRRRRK........",
+    ".KWWYWWK.KWSWWWWWWKRRRRK........",
+    ".KWWWWWK..KWWWWWWWKRRRRK........",
+    "..KWWWK...KWWRRWWWKRRRRK........",
+    "...KGK.....KWWWWWKRRRRRK........",
+    "..KLGK...KK2KKKKKRRRRRK.........",
+    "...KKK.KK122WWWWWKRRRRK.........",
+    "..KWWWK1112WWRWWKRRRRK1K........",
+    "..KWWWKKK12WWWRRWKRRK111KKK.....",
+    "...KKK111K11121112KK1211121K....",
+    "....KK1111K1111111111111111K....",
+    "....K1K111K2111211121112111K....",
+    "....K11KKK11111111111111111K....",
+    "....K2111211121112111211121K....",
+    "....K1111111111111111111111K....",
+    "....K1121112111211121112111K....",
+    "....K1111111111111111111111K....",
+    "....K2111211121112111211121K....",
+    "....K1111111111111111111111K....",
+    ".....KKKKKKKKKKKKKKKKKKKKKK.....",
+    "....K2222222222222222222222K....",
+    ".....KKKKKKKKKKKKKKKKKKKKKK.....",
 };
-constexpr std::string_view RedFeather[] = {
-    "....RR", "...RRK", "..RRK.", ".RRK..", "RRK...",
+// King of clubs: full face, brown beard, an orb in one hand and a sword upright in the other.
+constexpr std::string_view KingOfClubs[] = {
+    "...........K...KK...K......K....",
+    "..........KYK.KYYK.KYK....KSK...",
+    "..........KYYKYYYYKYYK....KWSK..",
+    "..........KYYYYYYYYYYK....KWSK..",
+    "..........KYRYYBBYYRYK....KWSK..",
+    "..........KYYYYYYYYYYK....KWSK..",
+    "..........KKKKKKKKKKKK....KWSK..",
+    "..........KMWWWWWWWWMK....KWSK..",
+    "..........KMMMWWWWMMMK....KWSK..",
+    "..........KMWKWWWWKWMK....KWSK..",
+    "..........KMWWWSSWWWMK....KWSK..",
+    ".......KKKKMWMMMMMMWMKKK..KWSK..",
+    "......KYKKMMMMMRRMMMMMK1KKKWSK..",
+    ".....KYYKMMMMMMMMMMMMMMK11KWSK..",
+    "....KYYRKMMKMMMMMMMMKMMK11KWSK..",
+    "...KYYYRYKMMMKMMMMKMMMK11KKKKKK.",
+    "..KKRRRRRRKMMMMMMMMMMK11KKKKKYYK",
+    ".K1KYYYRYYYKMMMMMMMMKW1K1KWWWKK.",
+    ".KK1KYYRYYKWKMMMMMMKW1K11KWKWKK.",
+    ".KK11KKKKK113KKKKKK31K1111KYK1K.",
+    ".KK11KWWWK1132322323K1111K1K11K.",
+    ".KK111KKK11132222223K111K12111K.",
+    ".K1K1111K111323223231KKK111111K.",
+    ".K12KKKK1111322222231111211121K.",
+    ".K1111111111323223231111111111K.",
+    ".K1112111211322222231121112111K.",
+    ".K1111111111323223231111111111K.",
+    ".K1111111111322222231111111111K.",
+    "..KKKKKKKKKKKKKKKKKKKKKKKKKKKK..",
+    ".K3333333333333333333333333333K.",
 };
-constexpr std::string_view YellowFeather[] = {
-    "....YY", "...YYK", "..YYK.", ".YYK..", "YYK...",
+// King of hearts: three-quarter face, fair beard and no moustache, a sword raised behind his head.
+constexpr std::string_view KingOfHearts[] = {
+    "...............K...K...K........",
+    ".............KKYK.KYK.KYK.......",
+    "............KKYYYKYYYKYYYK......",
+    "............KKYYYYYYYYYYYK......",
+    "...........KWKYBYYRYYBYYYK......",
+    "..........KWSKYYYYYYYYYYYK......",
+    ".........KWSKKKKKKKKKKKKKK......",
+    ".........KWSKKWWWWWWWWKYYYK.....",
+    "........KWSK.KOOWWWOOWKYYYK.....",
+    ".......KWSK..KWKWWWKWWKYYYK.....",
+    ".....KKWSK...KWWWWWWWWKYYYK.....",
+    "....KKKSK...KWWSWWWWWWKYYYK.....",
+    "...KWWKKYK...KWRRRWWWWKYYYKK....",
+    "...KWWWKK..KKKKWWWWWWKYYYYK3K...",
+    "..K2KKKKKKK333KKKKKKKYYYYK33K...",
+    "..K1111KK333K12KYYYYYYYYKK11K...",
+    "...K1111K1K21212KYYYYYYKK111K...",
+    "....K111K1K212121KYYYYK2K111K...",
+    "....KK11K1K2121212KKKK12K111K...",
+    "...K11KK11K2121212121212K111K...",
+    "...K111111K2121212121212K111K...",
+    "...K111111K2121212121212K111K...",
+    "...K111111K2121212121212K111K...",
+    "...K111111K2121212121212K111K...",
+    "...K111111K2121212121212K111K...",
+    "...K111111K2121212121212K111K...",
+    "...K111111K2121212121212K111K...",
+    "...K111111K2121212121212K111K...",
+    "....KKKKKKKKKKKKKKKKKKKKKKKK....",
+    "...K332332332332332332332332K...",
 };
-constexpr std::string_view Halberd[] = {
-    "..K..", ".KSK.", ".KSK.", "KSSSK", "KSKKK", "KSK..", ".KOK.", ".KOK.", ".KOK.",
-    ".KOK.", ".KOK.", ".KOK.", ".KOK.", ".KOK.", ".KWK.", "KWWWK", "KKKKK",
+// King of spades: full face under a closed crown, long forked grey beard, a sword held point up.
+constexpr std::string_view KingOfSpades[] = {
+    "...K...........KK...............",
+    "..KWK.........KYYK..............",
+    "..KSWK......KKYYYYKK............",
+    "..KSWK.....KYRRYYRRYK...........",
+    "..KSWK....KYRRRYYRRRYK..........",
+    "..KSWK...KYYYYYYYYYYYYK.........",
+    "..KSWK...KY3YY3YY3YY3YK.........",
+    "..KSWK...KKKKKKKKKKKKKK.........",
+    "..KSWK...KSKDDWWWWDDKSK.........",
+    "..KSWK...KSKWKWWWWKWKSK.........",
+    "..KSWK...KSKWWWSSWWWKSK.........",
+    "..KSWK..KKSKWSSSSSSWKSKK........",
+    "..KSWKKK3KSKSSWRRWSSKSK3KK......",
+    "..KSWK1111KSKKKKKKKKSK1111K.....",
+    ".KKKKKK111KSSSSSSSSSSK11111K....",
+    "KYKKKYYK111KSDSSSSDSK1112111K...",
+    ".KWWWKK2211KSSSKKSSSK11222111K..",
+    ".KWKWK21111KSDSKKSDSK111121111K.",
+    ".KKYK1111211KSSKKSSK1121111111K.",
+    ".K1K211122211KK33KK11222111211K.",
+    ".K1222111211111331111121112221K.",
+    ".K1121111111211111121111111211K.",
+    ".K1111121112221111222111211111K.",
+    ".K1111222111211111121112221111K.",
+    ".K1111121111111221111111211111K.",
+    ".K1121111121112222111211111211K.",
+    ".K1222111222111111112221112221K.",
+    ".K1121111121111111111211111211K.",
+    "..KKKKKKKKKKKKKKKKKKKKKKKKKKKK..",
+    ".K2222222222222222222222222222K.",
 };
-constexpr std::string_view Sprig[] = {
-    "..L..", ".LGL.", "LGLGL", ".LGL.", "..G..", "..G..", "..G..", ".KWK.", ".KKK.",
+// King of diamonds: in profile, pointed black beard, an axe with its blade turned towards him.
+constexpr std::string_view KingOfDiamonds[] = {
+    ".....K.....K...K...K............",
+    "....KOKK..KYK.KYK.KYK...........",
+    "....KKSWK.KYYKYYYKYYK...........",
+    "....KKSSWKKYYYYYYYYYK...........",
+    "....KKSSSWKYRYYBYYRYYK..........",
+    "....KKSSSWKYYYYYYYYYYK..........",
+    "....KKSSWK.KKKKKKKKKKKKK........",
+    "....KKSWK...KKWWWWWKKKKK........",
+    "....KOKK...KWKWWWWWKKKKK........",
+    "....KOK...KWWWWWWWWKKKKK........",
+    "....KOK..KWWWWWWWWWKKKKK........",
+    "....KOK...KKWWKKWWKKKKK.........",
+    "....KOK....KWKKKKKKKKKKK........",
+    "....KOK....KWRRKKKKKK333KKK.....",
+    "....KKK.KKKKKKKKKKK11133333K....",
+    "...KWWWKK11KKKKKKK1111333333K...",
+    "...KWWWK1111KKKKK111111333333K..",
+    "....KKK111111KKK11112113333333K.",
+    "....KOKKKKKKK21211121213333333K.",
+    "....KOK11121211121211123333333K.",
+    "....KOK11112111112111113333333K.",
+    "....KOK11121211121211123333333K.",
+    "....KOK21211121211121213333333K.",
+    "....KOK12111112111112113333333K.",
+    "....KOK21211121211121213333333K.",
+    "....KOK11121211121211123333333K.",
+    "....KOK22222222222222222222222K.",
+    "..KKKOKKKKKKKKKKKKKKKKKKKKKKKK..",
+    ".K11KOK1111111111111111111111K..",
+    ".K11KOK11111111111111111111111K.",
 };
+// clang-format on
+
+constexpr bool fits(PixelMap map) {
+    if (map.size() != FigureHeight) {
+        return false;
+    }
+    for (const std::string_view row : map) {
+        if (row.size() != FigureWidth) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(fits(JackOfClubs) && fits(JackOfHearts) && fits(JackOfSpades) &&
+              fits(JackOfDiamonds) && fits(QueenOfClubs) && fits(QueenOfHearts) &&
+              fits(QueenOfSpades) && fits(QueenOfDiamonds) && fits(KingOfClubs) &&
+              fits(KingOfHearts) && fits(KingOfSpades) && fits(KingOfDiamonds));
 
 } // namespace
 
 CourtFigure courtFigure(int rank, Suit suit) {
     assert(rank >= 11 && rank <= 13);
-    const auto s = static_cast<int>(suit);
-    if (rank == 11) {
-        static constexpr PixelMap Items[] = {RedFeather, Halberd, Sprig, YellowFeather};
-        static constexpr Placement At[] = {{24, 0}, {27, 0}, {27, 8}, {24, 0}};
-        return {JackHalf, Items[s], At[s]};
-    }
-    if (rank == 12) {
-        static constexpr PixelMap Items[] = {Flower, Rose, Mirror, Wand};
-        return {QueenHalf, Items[s], {27, 9}};
-    }
-    static constexpr PixelMap Items[] = {Sword, Sceptre, Axe, Orb};
-    return {KingHalf, Items[s], {26, 0}};
+    static constexpr CourtFigure Figures[3][4] = {
+        {{JackOfClubs, {0, 0}},
+         {JackOfHearts, {25, 0}},
+         {JackOfSpades, {0, 0}},
+         {JackOfDiamonds, {25, 0}}},
+        {{QueenOfClubs, {0, 0}},
+         {QueenOfHearts, {0, 0}},
+         {QueenOfSpades, {0, 0}},
+         {QueenOfDiamonds, {25, 0}}},
+        {{KingOfClubs, {0, 0}},
+         {KingOfHearts, {0, 0}},
+         {KingOfSpades, {25, 0}},
+         {KingOfDiamonds, {25, 0}}},
+    };
+    return Figures[rank - 11][static_cast<int>(suit)];
 }
 
 Inks courtInks(Suit suit) {

@@ -7,13 +7,14 @@
 
 namespace art {
 
-inline constexpr int FigureWidth = 34;  // the whole figure; each half map is 17 wide
-inline constexpr int FigureHeight = 31; // the upper half, from the crown to the card's middle
+// The upper half of a court figure, from the top of its headgear to the card's middle; the lower
+// half is the same turned. A white margin of one pixel keeps it off the frame all round.
+inline constexpr int FigureWidth = 32;
+inline constexpr int FigureHeight = 30;
 
 struct CourtFigure {
-    PixelMap leftHalf;
-    PixelMap item;    // sceptre, flower or feather, drawn over the right half
-    Placement itemAt; // within the figure
+    PixelMap upperHalf; // FigureWidth x FigureHeight
+    Placement pipAt;    // the suit's small pip, within the figure, where the drawing leaves room
 };
 
 // The figure for rank 11 (jack), 12 (queen) or 13 (king) of a suit.
