@@ -2,6 +2,7 @@
 // own
 #include "startup.h"
 #include "frmdisplay.h"
+#include "wholescale.h"
 
 // Qt
 #include <QApplication>
@@ -28,6 +29,7 @@ int runGame(char* programName) {
     // The game takes no command line: the toolkit sees only the program's name.
     int argc = 1;
     char* argv[] = {programName, nullptr};
+    useWholeScales();
     const QtMessageHandler previous = qInstallMessageHandler(startupMessage);
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);

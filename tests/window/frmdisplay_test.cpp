@@ -6,7 +6,9 @@
 #include "deals.h"
 #include "dialoganswerer.h"
 #include "frmdisplay.h"
+#include "messagedialog.h"
 #include "scriptedrandom.h"
+#include "wholescale.h"
 
 // Qt
 #include <QAction>
@@ -35,8 +37,9 @@ private:
         return window.imgCard(position)->picture()->toImage().convertToFormat(QImage::Format_RGB32);
     }
 
-    // The screen's whole-number scale, and an art picture enlarged to it pixel for pixel.
-    static int scale() { return qRound(qApp->devicePixelRatio()); }
+    // The whole-number scale this run must show (the suite runs at several platform scales),
+    // and an art picture enlarged to it pixel for pixel.
+    static int scale() { return std::max(1, qEnvironmentVariableIntValue("EXPECTED_SCALE")); }
     static QImage enlarged(const QImage& image) {
         QImage big =
             image.scaled(image.size() * scale(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
@@ -48,7 +51,45 @@ private:
     ScriptedRandom* m_random = nullptr;
     art::ArtSet m_art;
 
+public:
+    static void initMain() { useWholeScales(); }
+
 private slots:
+    void windowMenuAndDialogsUseTheWholeScale() {
+        auto window = makeWindow(gaps::test::OpenDeal);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QCOMPARE(window->devicePixelRatioF(), qreal(scale()));
+        QCOMPARE(window->menuBar()->grab().devicePixelRatioF(), qreal(scale()));
+        QCOMPARE(window->width(), 791);
+        DialogAnswerer answerer({QMessageBox::Ok});
+        showMessageDialog(window.get(), "No moves are possible.", "SORRELGaps", gaps::Buttons::Ok,
+                          gaps::MessageKind::Information);
+        QCOMPARE(answerer.seen.size(), std::size_t{1});
+        QCOMPARE(answerer.seen[0].scale, qreal(scale()));
+    }
+
+    void scaleFactorsFromTheEnvironmentBecomeWhole_data() {
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<QString>("given");
+        QTest::newRow("half up") << "1.5"
+                                 << "2";
+        QTest::newRow("quarter down") << "1.25"
+                                      << "1";
+        QTest::newRow("never below one") << "0.4"
+                                         << "1";
+        QTest::newRow("named screens") << "eDP-1=1.75;HDMI-1=2.5"
+                                       << "eDP-1=2;HDMI-1=3";
+        QTest::newRow("not a number") << "big"
+                                      << "big";
+    }
+
+    void scaleFactorsFromTheEnvironmentBecomeWhole() {
+        QFETCH(QString, asked);
+        QFETCH(QString, given);
+        QCOMPARE(wholeScaleFactors(asked), given);
+    }
+
     void cellsStandWhereTheBoardSays() {
         auto window = makeWindow(gaps::test::OpenDeal);
         const std::pair<int, QPoint> where[] = {
