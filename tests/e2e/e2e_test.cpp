@@ -263,6 +263,26 @@ TEST_F(GameTest, NoDisplayIsOneClearLineAndAFailingStatus) {
     EXPECT_EQ(err, QStringLiteral("sorrel-gaps: cannot open the game window: no display found"));
 }
 
+// With a working display, a toolkit that cannot start its window system says why in its own
+// words, not that there is no display.
+TEST_F(GameTest, AToolkitFailureOnAWorkingDisplayGivesTheToolkitsReason) {
+    ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("nonesuch"));
+    QProcess game;
+    game.setProcessEnvironment(env);
+    game.start(g_game, {});
+    ASSERT_TRUE(game.waitForFinished(15000));
+    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit) << "it crashed";
+    EXPECT_EQ(game.exitCode(), 1);
+    const QString err = QString::fromLocal8Bit(game.readAllStandardError());
+    EXPECT_EQ(err.count(QLatin1Char('\n')), 1) << qPrintable(err);
+    EXPECT_TRUE(err.startsWith(QStringLiteral("sorrel-gaps: cannot open the game window: ")))
+        << qPrintable(err);
+    EXPECT_TRUE(err.contains(QStringLiteral("\"nonesuch\""))) << qPrintable(err);
+    EXPECT_FALSE(err.contains(QStringLiteral("no display"))) << qPrintable(err);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
