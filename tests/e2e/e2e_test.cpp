@@ -134,29 +134,6 @@ protected:
     int m_dialogsAnswered = 0;
 };
 
-// A legal move on the board: the card that follows the left neighbour of a gap, or a two for a
-// gap in the first column.
-std::optional<std::pair<int, int>> legalMove(const Board& board) {
-    for (int gap = 1; gap <= 52; ++gap) {
-        if (board[gap] != Blank) {
-            continue;
-        }
-        for (int from = 1; from <= 52; ++from) {
-            const int card = board[from];
-            if (card > 52) {
-                continue;
-            }
-            const bool follows = gap > 1 && board[gap - 1] <= 52 && board[gap - 1] % 13 != 0 &&
-                                 card == board[gap - 1] + 1;
-            const bool two = gap % 13 == 1 && card % 13 == 2;
-            if (follows || two) {
-                return std::pair{from, gap};
-            }
-        }
-    }
-    return std::nullopt;
-}
-
 TEST_F(GameTest, PlaysAMoveDealsAgainAndExits) {
     m_game.setStandardOutputFile(g_artefacts + QStringLiteral("/game.out"));
     m_game.setStandardErrorFile(g_artefacts + QStringLiteral("/game.err"));
@@ -180,7 +157,7 @@ TEST_F(GameTest, PlaysAMoveDealsAgainAndExits) {
         EXPECT_EQ(shot.pixel(BoardX + p.x(), BoardY + p.y()), green) << p.x() << "," << p.y();
     }
 
-    const auto move = legalMove(first);
+    const auto move = ScreenBoard::legalMove(first);
     ASSERT_TRUE(move.has_value()) << "a board that is not stuck has a legal move";
     const auto [from, to] = *move;
     const int dialogsBefore = m_dialogsAnswered;
