@@ -11,6 +11,7 @@
 #include "wholescale.h"
 
 // Qt
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -46,6 +47,11 @@ private:
                 .convertToFormat(QImage::Format_RGB32);
         big.setDevicePixelRatio(scale());
         return big;
+    }
+
+    // What a screen reader is told of a cell.
+    static QAccessibleInterface* spoken(const frmDisplay& window, int position) {
+        return QAccessible::queryAccessibleInterface(window.imgCard(position));
     }
 
     ScriptedRandom* m_random = nullptr;
@@ -126,9 +132,12 @@ private slots:
             const QImage expected = enlarged(toImage(m_art.card(window->state().Deck[position])));
             QCOMPARE(shot.copy(k * (5 + 60 * c), k * (33 + 92 * r), k * 58, k * 78), expected);
         }
-        QCOMPARE(window->imgCard(1)->accessibleName(), QStringLiteral("Open gap"));
-        QCOMPARE(window->imgCard(2)->accessibleName(), QStringLiteral("Two of Clubs"));
-        QCOMPARE(window->imgCard(52)->accessibleName(), QStringLiteral("King of Diamonds"));
+        QCOMPARE(spoken(*window, 1)->text(QAccessible::Name),
+                 QStringLiteral("Open gap, row 1, column 1"));
+        QCOMPARE(spoken(*window, 2)->text(QAccessible::Name),
+                 QStringLiteral("Two of Clubs, row 1, column 2"));
+        QCOMPARE(spoken(*window, 52)->text(QAccessible::Name),
+                 QStringLiteral("King of Diamonds, row 4, column 13"));
         // The pictures are shared, not copied, cell by cell.
         QCOMPARE(window->imgCard(1)->picture(), window->imgCard(27)->picture());
     }
@@ -168,7 +177,15 @@ private slots:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(spoken(*window, 16)->role(), QAccessible::Button);
+        QCOMPARE(spoken(*window, 16)->text(QAccessible::Name),
+                 QStringLiteral("Three of Hearts, row 2, column 3"));
+        QVERIFY(!spoken(*window, 16)->state().checked);
         QTest::mouseClick(window->imgCard(16), Qt::LeftButton); // the three of hearts
+        QVERIFY(spoken(*window, 16)->state().checked);
+        QCOMPARE(spoken(*window, 16)->text(QAccessible::Description), QStringLiteral("Held"));
+        QVERIFY(!spoken(*window, 17)->state().checked);
+        QVERIFY(spoken(*window, 17)->text(QAccessible::Description).isEmpty());
         QCOMPARE(window->cursor().shape(), Qt::BitmapCursor);
         QCOMPARE(window->cursor().pixmap().toImage().convertToFormat(QImage::Format_RGB32),
                  enlarged(toImage(m_art.pointer(16))));
@@ -178,7 +195,12 @@ private slots:
         QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
         QCOMPARE(cellImage(*window, 15), toImage(m_art.card(16)));
         QCOMPARE(cellImage(*window, 16), toImage(m_art.card(art::OpenGap)));
-        QCOMPARE(window->imgCard(15)->accessibleName(), QStringLiteral("Three of Hearts"));
+        QCOMPARE(spoken(*window, 15)->text(QAccessible::Name),
+                 QStringLiteral("Three of Hearts, row 2, column 2"));
+        QCOMPARE(spoken(*window, 16)->text(QAccessible::Name),
+                 QStringLiteral("Open gap, row 2, column 3"));
+        QVERIFY(!spoken(*window, 16)->state().checked);
+        QVERIFY(spoken(*window, 16)->text(QAccessible::Description).isEmpty());
         QCOMPARE(window->state().Deck[16], std::int16_t{53});
     }
 
@@ -192,6 +214,7 @@ private slots:
         QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, centre);
         // Picked up and dropped back: two clicks on the same card.
         QCOMPARE(window->state().Holding, std::int16_t{0});
+        QVERIFY(!spoken(*window, 16)->state().checked);
         QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
         QTest::mouseClick(window->imgCard(16), Qt::RightButton);
         QCOMPARE(window->state().Holding, std::int16_t{0});
