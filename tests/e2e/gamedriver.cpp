@@ -62,19 +62,25 @@ bool GameDriver::start(const QProcessEnvironment& env) {
     return false;
 }
 
-QSize GameDriver::windowSize() const {
-    // "WIDTH=791" and "HEIGHT=454" among the lines of --shell.
+QRect GameDriver::windowGeometry() const {
+    // "X=4", "Y=96", "WIDTH=791", "HEIGHT=454" among the lines of --shell.
     const QString shell = run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"),
                                                           QStringLiteral("--shell"), m_window});
-    QSize size;
+    QRect geometry;
     for (const QString& line : shell.split(QLatin1Char('\n'))) {
-        if (line.startsWith(QLatin1String("WIDTH="))) {
-            size.setWidth(line.mid(6).toInt());
-        } else if (line.startsWith(QLatin1String("HEIGHT="))) {
-            size.setHeight(line.mid(7).toInt());
+        const QString name = line.section(QLatin1Char('='), 0, 0);
+        const int value = line.section(QLatin1Char('='), 1).toInt();
+        if (name == QLatin1String("X")) {
+            geometry.moveLeft(value);
+        } else if (name == QLatin1String("Y")) {
+            geometry.moveTop(value);
+        } else if (name == QLatin1String("WIDTH")) {
+            geometry.setWidth(value);
+        } else if (name == QLatin1String("HEIGHT")) {
+            geometry.setHeight(value);
         }
     }
-    return size;
+    return geometry;
 }
 
 int GameDriver::answerDialogs() {

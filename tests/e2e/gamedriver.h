@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -27,8 +28,8 @@ public:
     bool start(const QProcessEnvironment& env);
     QProcess& process() { return m_game; }
     const QString& window() const { return m_window; }
-    // The game window's size in screen pixels.
-    QSize windowSize() const;
+    // The game window's place and size in screen pixels.
+    QRect windowGeometry() const;
 
     // Presses Return on any of the game's dialogs (OK, or Yes to play on); says how many.
     int answerDialogs();
