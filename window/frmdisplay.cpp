@@ -113,8 +113,11 @@ void frmDisplay::setCellPicture(std::int16_t position, std::int16_t code) {
 
 void frmDisplay::setCardPointer(std::int16_t code) {
     setCursor(m_pictures.pointer(code));
+    // The rules name the held position before they change the pointer.
     m_heldCell = m_cells[m_state.HeldPos];
-    m_heldCell->setHeld(true);
+    if (m_heldCell != nullptr) {
+        m_heldCell->setHeld(true);
+    }
 }
 
 void frmDisplay::setDefaultPointer() {
