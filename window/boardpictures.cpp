@@ -5,7 +5,7 @@
 #include "artset.h"
 
 // std
-#include <cmath>
+#include <algorithm>
 
 namespace {
 
@@ -35,7 +35,8 @@ QPixmap enlarged(const QImage& image, int factor) {
 
 BoardPictures::BoardPictures(qreal devicePixelRatio) {
     const art::ArtSet set;
-    const int factor = std::max(1, static_cast<int>(std::ceil(devicePixelRatio - 0.01)));
+    // The toolkit keeps the scale whole, so the pointer is enlarged by exactly the same blocks.
+    const int factor = std::max(1, qRound(devicePixelRatio));
     for (int code = 1; code <= 52; ++code) {
         if (!art::ArtSet::hasPointer(code)) {
             continue;

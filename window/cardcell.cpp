@@ -4,6 +4,7 @@
 #include "artset.h"
 
 // Qt
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -15,6 +16,21 @@ void CardCell::setPicture(const QPixmap* picture, const QString& accessibleName)
     m_picture = picture;
     setAccessibleName(accessibleName);
     update();
+}
+
+void CardCell::setHeld(bool held) {
+    if (held == m_held) {
+        return;
+    }
+    m_held = held;
+    if (QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent stateEvent(this, changed);
+        QAccessible::updateAccessibility(&stateEvent);
+        QAccessibleEvent descriptionEvent(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&descriptionEvent);
+    }
 }
 
 void CardCell::paintEvent(QPaintEvent*) {

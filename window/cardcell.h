@@ -16,8 +16,12 @@ public:
 
     int position() const { return m_position; }
     const QPixmap* picture() const { return m_picture; }
-    // Shows the picture until set again; the pixmap is kept by whoever owns the pictures.
+    // Shows the picture until set again; the pixmap is kept by whoever owns the pictures. The
+    // name says what the picture shows ("Seven of Hearts", "Open gap").
     void setPicture(const QPixmap* picture, const QString& accessibleName);
+    // Whether the cell's card is the one picked up.
+    bool isHeld() const { return m_held; }
+    void setHeld(bool held);
 
 signals:
     void clicked(int position);
@@ -31,4 +35,5 @@ protected:
 private:
     int m_position;
     const QPixmap* m_picture = nullptr;
+    bool m_held = false;
 };

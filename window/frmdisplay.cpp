@@ -2,10 +2,12 @@
 // own
 #include "frmdisplay.h"
 #include "cardcell.h"
+#include "cardcellaccessible.h"
 #include "clockrandom.h"
 #include "messagedialog.h"
 
 // Qt
+#include <QAccessible>
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -35,6 +37,8 @@ frmDisplay::frmDisplay(std::unique_ptr<gaps::RandomSource> random)
                                Qt::CustomizeWindowHint),
       m_random(random ? std::move(random) : std::make_unique<gaps::ClockRandom>()),
       m_rules(m_state, *this, *m_random), m_pictures(screenScale()) {
+    // Installing the same factory again changes nothing.
+    QAccessible::installFactory(CardCellAccessible::create);
     setWindowTitle(QStringLiteral("SORREL Gaps - Solitaire"));
     setWindowIcon(m_pictures.icon());
     createMenu();
@@ -80,6 +84,7 @@ void frmDisplay::createMenu() {
 void frmDisplay::createBoard() {
     m_board = new QWidget(this);
     m_board->setObjectName(QStringLiteral("board"));
+    m_board->setAccessibleName(QStringLiteral("Board"));
     m_board->setFixedSize(BoardWidth, BoardHeight);
     m_board->setAutoFillBackground(true);
     QPalette palette = m_board->palette();
@@ -108,10 +113,19 @@ void frmDisplay::setCellPicture(std::int16_t position, std::int16_t code) {
 
 void frmDisplay::setCardPointer(std::int16_t code) {
     setCursor(m_pictures.pointer(code));
+    // The rules name the held position before they change the pointer.
+    m_heldCell = m_cells[m_state.HeldPos];
+    if (m_heldCell != nullptr) {
+        m_heldCell->setHeld(true);
+    }
 }
 
 void frmDisplay::setDefaultPointer() {
     unsetCursor();
+    if (m_heldCell != nullptr) {
+        m_heldCell->setHeld(false);
+        m_heldCell = nullptr;
+    }
 }
 
 gaps::Answer frmDisplay::showMessage(std::string_view text, std::string_view title,

@@ -59,4 +59,5 @@ private:
     BoardPictures m_pictures;
     QWidget* m_board = nullptr;
     std::array<CardCell*, 53> m_cells{};
+    CardCell* m_heldCell = nullptr; // the cell whose card is picked up
 };

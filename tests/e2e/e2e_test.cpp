@@ -134,29 +134,6 @@ protected:
     int m_dialogsAnswered = 0;
 };
 
-// A legal move on the board: the card that follows the left neighbour of a gap, or a two for a
-// gap in the first column.
-std::optional<std::pair<int, int>> legalMove(const Board& board) {
-    for (int gap = 1; gap <= 52; ++gap) {
-        if (board[gap] != Blank) {
-            continue;
-        }
-        for (int from = 1; from <= 52; ++from) {
-            const int card = board[from];
-            if (card > 52) {
-                continue;
-            }
-            const bool follows = gap > 1 && board[gap - 1] <= 52 && board[gap - 1] % 13 != 0 &&
-                                 card == board[gap - 1] + 1;
-            const bool two = gap % 13 == 1 && card % 13 == 2;
-            if (follows || two) {
-                return std::pair{from, gap};
-            }
-        }
-    }
-    return std::nullopt;
-}
-
 TEST_F(GameTest, PlaysAMoveDealsAgainAndExits) {
     m_game.setStandardOutputFile(g_artefacts + QStringLiteral("/game.out"));
     m_game.setStandardErrorFile(g_artefacts + QStringLiteral("/game.err"));
@@ -180,7 +157,7 @@ TEST_F(GameTest, PlaysAMoveDealsAgainAndExits) {
         EXPECT_EQ(shot.pixel(BoardX + p.x(), BoardY + p.y()), green) << p.x() << "," << p.y();
     }
 
-    const auto move = legalMove(first);
+    const auto move = ScreenBoard::legalMove(first);
     ASSERT_TRUE(move.has_value()) << "a board that is not stuck has a legal move";
     const auto [from, to] = *move;
     const int dialogsBefore = m_dialogsAnswered;
@@ -261,6 +238,26 @@ TEST_F(GameTest, NoDisplayIsOneClearLineAndAFailingStatus) {
     EXPECT_NE(game.exitCode(), 0);
     const QString err = QString::fromLocal8Bit(game.readAllStandardError()).trimmed();
     EXPECT_EQ(err, QStringLiteral("sorrel-gaps: cannot open the game window: no display found"));
+}
+
+// With a working display, a toolkit that cannot start its window system says why in its own
+// words, not that there is no display.
+TEST_F(GameTest, AToolkitFailureOnAWorkingDisplayGivesTheToolkitsReason) {
+    ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("nonesuch"));
+    QProcess game;
+    game.setProcessEnvironment(env);
+    game.start(g_game, {});
+    ASSERT_TRUE(game.waitForFinished(15000));
+    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit) << "it crashed";
+    EXPECT_EQ(game.exitCode(), 1);
+    const QString err = QString::fromLocal8Bit(game.readAllStandardError());
+    EXPECT_EQ(err.count(QLatin1Char('\n')), 1) << qPrintable(err);
+    EXPECT_TRUE(err.startsWith(QStringLiteral("sorrel-gaps: cannot open the game window: ")))
+        << qPrintable(err);
+    EXPECT_TRUE(err.contains(QStringLiteral("\"nonesuch\""))) << qPrintable(err);
+    EXPECT_FALSE(err.contains(QStringLiteral("no display"))) << qPrintable(err);
 }
 
 } // namespace

@@ -21,7 +21,8 @@ void DialogAnswerer::look() {
            box->text(),
            box->icon(),
            {},
-           box->windowModality() == Qt::ApplicationModal};
+           box->windowModality() == Qt::ApplicationModal,
+           box->devicePixelRatioF()};
     for (QAbstractButton* button : box->buttons()) {
         s.buttons << button->text().remove(QLatin1Char('&'));
     }

@@ -22,6 +22,7 @@ public:
         QMessageBox::Icon icon;
         QStringList buttons;
         bool applicationModal;
+        qreal scale; // the dialog's own device pixel ratio
     };
 
     explicit DialogAnswerer(std::deque<QMessageBox::StandardButton> answers);

@@ -55,3 +55,24 @@ bool ScreenBoard::isValid(const Board& board) {
     }
     return faces.size() == 48 && gaps == 4;
 }
+
+std::optional<std::pair<int, int>> ScreenBoard::legalMove(const Board& board) {
+    for (int gap = 1; gap <= 52; ++gap) {
+        if (board[gap] != Blank) {
+            continue;
+        }
+        for (int from = 1; from <= 52; ++from) {
+            const int card = board[from];
+            if (card > 52) {
+                continue;
+            }
+            const bool follows = gap > 1 && board[gap - 1] <= 52 && board[gap - 1] % 13 != 0 &&
+                                 card == board[gap - 1] + 1;
+            const bool two = gap % 13 == 1 && card % 13 == 2;
+            if (follows || two) {
+                return std::pair{from, gap};
+            }
+        }
+    }
+    return std::nullopt;
+}

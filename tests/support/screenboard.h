@@ -10,6 +10,7 @@
 // std
 #include <array>
 #include <optional>
+#include <utility>
 
 // Reads the board back from a picture of the screen, cell by cell, against the pictures the art
 // exporter wrote.
@@ -29,6 +30,9 @@ public:
     std::optional<Board> read(const QImage& boardArea) const;
     // 48 distinct faces and four gaps.
     static bool isValid(const Board& board);
+    // A legal move (from, to) on the board: the card that follows the left neighbour of a gap,
+    // or a two for a gap in the first column.
+    static std::optional<std::pair<int, int>> legalMove(const Board& board);
     // The screen position of a cell's middle.
     static int cellX(int position) { return Left + 5 + 60 * ((position - 1) % 13) + 29; }
     static int cellY(int position) { return Top + 33 + 92 * ((position - 1) / 13) + 39; }

@@ -6,9 +6,12 @@
 #include "deals.h"
 #include "dialoganswerer.h"
 #include "frmdisplay.h"
+#include "messagedialog.h"
 #include "scriptedrandom.h"
+#include "wholescale.h"
 
 // Qt
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -35,8 +38,9 @@ private:
         return window.imgCard(position)->picture()->toImage().convertToFormat(QImage::Format_RGB32);
     }
 
-    // The screen's whole-number scale, and an art picture enlarged to it pixel for pixel.
-    static int scale() { return qRound(qApp->devicePixelRatio()); }
+    // The whole-number scale this run must show (the suite runs at several platform scales),
+    // and an art picture enlarged to it pixel for pixel.
+    static int scale() { return std::max(1, qEnvironmentVariableIntValue("EXPECTED_SCALE")); }
     static QImage enlarged(const QImage& image) {
         QImage big =
             image.scaled(image.size() * scale(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
@@ -45,10 +49,53 @@ private:
         return big;
     }
 
+    // What a screen reader is told of a cell.
+    static QAccessibleInterface* spoken(const frmDisplay& window, int position) {
+        return QAccessible::queryAccessibleInterface(window.imgCard(position));
+    }
+
     ScriptedRandom* m_random = nullptr;
     art::ArtSet m_art;
 
+public:
+    static void initMain() { useWholeScales(); }
+
 private slots:
+    void windowMenuAndDialogsUseTheWholeScale() {
+        auto window = makeWindow(gaps::test::OpenDeal);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QCOMPARE(window->devicePixelRatioF(), qreal(scale()));
+        QCOMPARE(window->menuBar()->grab().devicePixelRatioF(), qreal(scale()));
+        QCOMPARE(window->width(), 791);
+        DialogAnswerer answerer({QMessageBox::Ok});
+        showMessageDialog(window.get(), "No moves are possible.", "SORRELGaps", gaps::Buttons::Ok,
+                          gaps::MessageKind::Information);
+        QCOMPARE(answerer.seen.size(), std::size_t{1});
+        QCOMPARE(answerer.seen[0].scale, qreal(scale()));
+    }
+
+    void scaleFactorsFromTheEnvironmentBecomeWhole_data() {
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<QString>("given");
+        QTest::newRow("half up") << "1.5"
+                                 << "2";
+        QTest::newRow("quarter down") << "1.25"
+                                      << "1";
+        QTest::newRow("never below one") << "0.4"
+                                         << "1";
+        QTest::newRow("named screens") << "eDP-1=1.75;HDMI-1=2.5"
+                                       << "eDP-1=2;HDMI-1=3";
+        QTest::newRow("not a number") << "big"
+                                      << "big";
+    }
+
+    void scaleFactorsFromTheEnvironmentBecomeWhole() {
+        QFETCH(QString, asked);
+        QFETCH(QString, given);
+        QCOMPARE(wholeScaleFactors(asked), given);
+    }
+
     void cellsStandWhereTheBoardSays() {
         auto window = makeWindow(gaps::test::OpenDeal);
         const std::pair<int, QPoint> where[] = {
@@ -85,9 +132,12 @@ private slots:
             const QImage expected = enlarged(toImage(m_art.card(window->state().Deck[position])));
             QCOMPARE(shot.copy(k * (5 + 60 * c), k * (33 + 92 * r), k * 58, k * 78), expected);
         }
-        QCOMPARE(window->imgCard(1)->accessibleName(), QStringLiteral("Open gap"));
-        QCOMPARE(window->imgCard(2)->accessibleName(), QStringLiteral("Two of Clubs"));
-        QCOMPARE(window->imgCard(52)->accessibleName(), QStringLiteral("King of Diamonds"));
+        QCOMPARE(spoken(*window, 1)->text(QAccessible::Name),
+                 QStringLiteral("Open gap, row 1, column 1"));
+        QCOMPARE(spoken(*window, 2)->text(QAccessible::Name),
+                 QStringLiteral("Two of Clubs, row 1, column 2"));
+        QCOMPARE(spoken(*window, 52)->text(QAccessible::Name),
+                 QStringLiteral("King of Diamonds, row 4, column 13"));
         // The pictures are shared, not copied, cell by cell.
         QCOMPARE(window->imgCard(1)->picture(), window->imgCard(27)->picture());
     }
@@ -127,7 +177,15 @@ private slots:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(spoken(*window, 16)->role(), QAccessible::Button);
+        QCOMPARE(spoken(*window, 16)->text(QAccessible::Name),
+                 QStringLiteral("Three of Hearts, row 2, column 3"));
+        QVERIFY(!spoken(*window, 16)->state().checked);
         QTest::mouseClick(window->imgCard(16), Qt::LeftButton); // the three of hearts
+        QVERIFY(spoken(*window, 16)->state().checked);
+        QCOMPARE(spoken(*window, 16)->text(QAccessible::Description), QStringLiteral("Held"));
+        QVERIFY(!spoken(*window, 17)->state().checked);
+        QVERIFY(spoken(*window, 17)->text(QAccessible::Description).isEmpty());
         QCOMPARE(window->cursor().shape(), Qt::BitmapCursor);
         QCOMPARE(window->cursor().pixmap().toImage().convertToFormat(QImage::Format_RGB32),
                  enlarged(toImage(m_art.pointer(16))));
@@ -137,7 +195,12 @@ private slots:
         QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
         QCOMPARE(cellImage(*window, 15), toImage(m_art.card(16)));
         QCOMPARE(cellImage(*window, 16), toImage(m_art.card(art::OpenGap)));
-        QCOMPARE(window->imgCard(15)->accessibleName(), QStringLiteral("Three of Hearts"));
+        QCOMPARE(spoken(*window, 15)->text(QAccessible::Name),
+                 QStringLiteral("Three of Hearts, row 2, column 2"));
+        QCOMPARE(spoken(*window, 16)->text(QAccessible::Name),
+                 QStringLiteral("Open gap, row 2, column 3"));
+        QVERIFY(!spoken(*window, 16)->state().checked);
+        QVERIFY(spoken(*window, 16)->text(QAccessible::Description).isEmpty());
         QCOMPARE(window->state().Deck[16], std::int16_t{53});
     }
 
@@ -151,6 +214,7 @@ private slots:
         QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, centre);
         // Picked up and dropped back: two clicks on the same card.
         QCOMPARE(window->state().Holding, std::int16_t{0});
+        QVERIFY(!spoken(*window, 16)->state().checked);
         QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
         QTest::mouseClick(window->imgCard(16), Qt::RightButton);
         QCOMPARE(window->state().Holding, std::int16_t{0});

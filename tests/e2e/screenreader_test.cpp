@@ -1,0 +1,248 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The real game as a screen reader reaches it through AT-SPI: every cell a button named by what
+// the screen shows in it and where, the picked-up card marked as held until it is put down or
+// dropped back. Played with the mouse only, as the game is.
+// own
+#include "gamedriver.h"
+#include "screenboard.h"
+
+// Qt
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRect>
+#include <QThread>
+
+// std
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <optional>
+
+namespace {
+
+QString g_game, g_exporter, g_reader, g_artefacts;
+
+using Board = ScreenBoard::Board;
+
+// What the tree says of one cell.
+struct SpokenCell {
+    QString role;
+    QString name;
+    QStringList states;
+    QString description;
+    QRect box;
+};
+
+QString spokenName(int code, int position) {
+    static const char* const Ranks[] = {"Ace",   "Two",  "Three", "Four", "Five",  "Six", "Seven",
+                                        "Eight", "Nine", "Ten",   "Jack", "Queen", "King"};
+    static const char* const Suits[] = {"Clubs", "Hearts", "Spades", "Diamonds"};
+    const QString shows = code == ScreenBoard::Blank ? QStringLiteral("Open gap")
+                          : code == ScreenBoard::X
+                              ? QStringLiteral("Blocked gap")
+                              : QStringLiteral("%1 of %2")
+                                    .arg(QLatin1String(Ranks[(code - 1) % 13]),
+                                         QLatin1String(Suits[(code - 1) / 13]));
+    return QStringLiteral("%1, row %2, column %3")
+        .arg(shows)
+        .arg((position - 1) / 13 + 1)
+        .arg((position - 1) % 13 + 1);
+}
+
+class ScreenReaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QDir().mkpath(g_artefacts);
+        const QString art = g_artefacts + QStringLiteral("/art");
+        int code = -1;
+        GameDriver::run(g_exporter, {art}, &code);
+        ASSERT_EQ(code, 0) << "the art exporter failed";
+        m_screen.emplace(art);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        // No screen reader runs here to ask for the tree, so the game is told to give it.
+        env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+        ASSERT_TRUE(m_game.start(env)) << "the game window did not appear";
+    }
+
+    void TearDown() override {
+        m_reader.closeWriteChannel();
+        if (!m_reader.waitForFinished(5000)) {
+            m_reader.kill();
+            m_reader.waitForFinished();
+        }
+        if (HasFailure()) {
+            m_game.screenshot(QStringLiteral("screen-reader-failed"));
+        }
+    }
+
+    Board waitForBoard(const std::function<bool(const Board&)>& accept, const char* what) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 15000) {
+            if (m_game.answerDialogs() == 0) {
+                const QImage shot = m_game.screenshot(QStringLiteral("screen-reader-latest"));
+                const auto board = m_screen->read(shot.copy(
+                    ScreenBoard::Left, ScreenBoard::Top, ScreenBoard::Width, ScreenBoard::Height));
+                if (board && ScreenBoard::isValid(*board) && accept(*board)) {
+                    return *board;
+                }
+            }
+            QThread::msleep(50);
+        }
+        ADD_FAILURE() << "the screen never showed " << what;
+        return {};
+    }
+
+    // Starts the listening screen reader once the game is up; it reads the tree once and then
+    // learns only from the game's events.
+    void listen() {
+        m_reader.start(QStringLiteral("/usr/bin/python3"),
+                       {g_reader, QStringLiteral("sorrel-gaps"), QStringLiteral("10")});
+        ASSERT_TRUE(m_reader.waitForStarted());
+        ASSERT_TRUE(m_reader.waitForReadyRead(20000)) << "the screen reader found no game";
+        ASSERT_EQ(m_reader.readLine().trimmed(), QByteArray("ready"));
+    }
+
+    // The screen reader's answer to a command ("tree": as the tree stands, "known": as the
+    // events told it), also kept in the artefacts.
+    QStringList ask(const QByteArray& command, const QString& name) {
+        m_reader.write(command + '\n');
+        QStringList lines;
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 10000) {
+            if (!m_reader.canReadLine() && !m_reader.waitForReadyRead(1000)) {
+                continue;
+            }
+            const QString line = QString::fromUtf8(m_reader.readLine()).chopped(1);
+            if (line == QLatin1String("end")) {
+                break;
+            }
+            lines << line;
+        }
+        QFile file(
+            g_artefacts +
+            QStringLiteral("/screen-reader-%1-%2.txt").arg(QString::fromLatin1(command), name));
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(lines.join(QLatin1Char('\n')).toUtf8() + '\n');
+        }
+        return lines;
+    }
+
+    // The cells among the lines, by the position their box stands on.
+    static std::map<int, SpokenCell> cellsOf(const QStringList& lines) {
+        std::map<int, SpokenCell> cells;
+        for (const QString& line : lines) {
+            const QStringList f = line.split(QStringLiteral(" | "));
+            const QStringList box = f.value(4).split(QLatin1Char(','));
+            if (f.size() != 5 || box.size() != 4) {
+                continue;
+            }
+            const SpokenCell cell{
+                f[0].trimmed(), f[1], f[2].split(QLatin1Char(' ')), f[3],
+                QRect(box[0].toInt(), box[1].toInt(), box[2].toInt(), box[3].toInt())};
+            // A cell's box stands where the screen shows that cell, its middle the click point.
+            for (int p = 1; p <= 52; ++p) {
+                if (cell.box ==
+                    QRect(ScreenBoard::cellX(p) - 29, ScreenBoard::cellY(p) - 39, 58, 78)) {
+                    cells[p] = cell;
+                }
+            }
+        }
+        return cells;
+    }
+
+    // Both the tree and what the events told tell the board as the screen shows it, the held
+    // card (0 for none) as held and no other. They are asked again for a while, since they
+    // follow the screen a moment later.
+    void expectReaderTells(const Board& board, int held, const QString& name) {
+        for (const char* command : {"tree", "known"}) {
+            QString mismatch;
+            QElapsedTimer clock;
+            clock.start();
+            do {
+                mismatch = compare(cellsOf(ask(command, name)), board, held);
+            } while (!mismatch.isEmpty() && clock.elapsed() < 5000);
+            EXPECT_TRUE(mismatch.isEmpty())
+                << command << ", " << qPrintable(name) << ": " << qPrintable(mismatch);
+        }
+    }
+
+    static QString compare(const std::map<int, SpokenCell>& cells, const Board& board, int held) {
+        if (cells.size() != 52) {
+            return QStringLiteral("%1 cells in the tree").arg(cells.size());
+        }
+        for (const auto& [p, cell] : cells) {
+            const bool isHeld = cell.states.contains(QStringLiteral("checked"));
+            if (cell.role != QLatin1String("push button") || cell.name != spokenName(board[p], p) ||
+                isHeld != (p == held) ||
+                (cell.description == QLatin1String("Held")) != (p == held)) {
+                return QStringLiteral("cell %1 is \"%2\" (%3; %4; \"%5\"), the screen shows \"%6\"")
+                    .arg(p)
+                    .arg(cell.name, cell.role, cell.states.join(QLatin1Char(' ')), cell.description,
+                         spokenName(board[p], p));
+            }
+        }
+        return {};
+    }
+
+    void click(int position) {
+        m_game.click(ScreenBoard::cellX(position), ScreenBoard::cellY(position));
+    }
+
+    GameDriver m_game{g_game, g_artefacts};
+    std::optional<ScreenBoard> m_screen;
+    QProcess m_reader;
+};
+
+TEST_F(ScreenReaderTest, CellsTellWhatTheyShowWhereAndWhichCardIsHeld) {
+    const Board first = waitForBoard([](const Board&) { return true; }, "the first deal");
+    listen();
+    ASSERT_FALSE(HasFatalFailure());
+    expectReaderTells(first, 0, QStringLiteral("start"));
+
+    // Picked up, then dropped back on another card: held until then, and nothing moved.
+    int a = 1;
+    while (first[a] > 52) {
+        ++a;
+    }
+    int b = a + 1;
+    while (first[b] > 52) {
+        ++b;
+    }
+    click(a);
+    expectReaderTells(first, a, QStringLiteral("held"));
+    click(b);
+    expectReaderTells(first, 0, QStringLiteral("dropped-back"));
+
+    const auto move = ScreenBoard::legalMove(first);
+    ASSERT_TRUE(move.has_value()) << "a board that is not stuck has a legal move";
+    const auto [from, to] = *move;
+    click(from);
+    expectReaderTells(first, from, QStringLiteral("held-for-move"));
+    click(to);
+    // A move that leaves the board stuck brings a dialog and a new deal; either way the tree
+    // must tell what the screen then shows.
+    const Board after = waitForBoard(
+        [&](const Board& now) { return now[to] != ScreenBoard::Blank; }, "the card in the gap");
+    expectReaderTells(after, 0, QStringLiteral("after-move"));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: screenreader_test GAME ARTEXPORT SCREEN-READER ARTEFACTS\n");
+        return 2;
+    }
+    g_game = QString::fromLocal8Bit(argv[1]);
+    g_exporter = QString::fromLocal8Bit(argv[2]);
+    g_reader = QString::fromLocal8Bit(argv[3]);
+    g_artefacts = QString::fromLocal8Bit(argv[4]);
+    return RUN_ALL_TESTS();
+}
