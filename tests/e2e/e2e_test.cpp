@@ -2,6 +2,7 @@
 // The real game on an X display: found by its caption, read back from screenshots cell by cell
 // against the exported art, played with xdotool clicks and keys, and left through its menu.
 // own
+#include "legalmove.h"
 #include "screenboard.h"
 
 // Qt
@@ -133,29 +134,6 @@ protected:
     QProcess m_game;
     int m_dialogsAnswered = 0;
 };
-
-// A legal move on the board: the card that follows the left neighbour of a gap, or a two for a
-// gap in the first column.
-std::optional<std::pair<int, int>> legalMove(const Board& board) {
-    for (int gap = 1; gap <= 52; ++gap) {
-        if (board[gap] != Blank) {
-            continue;
-        }
-        for (int from = 1; from <= 52; ++from) {
-            const int card = board[from];
-            if (card > 52) {
-                continue;
-            }
-            const bool follows = gap > 1 && board[gap - 1] <= 52 && board[gap - 1] % 13 != 0 &&
-                                 card == board[gap - 1] + 1;
-            const bool two = gap % 13 == 1 && card % 13 == 2;
-            if (follows || two) {
-                return std::pair{from, gap};
-            }
-        }
-    }
-    return std::nullopt;
-}
 
 TEST_F(GameTest, PlaysAMoveDealsAgainAndExits) {
     m_game.setStandardOutputFile(g_artefacts + QStringLiteral("/game.out"));
