@@ -161,6 +161,27 @@ protected:
         return shot;
     }
 
+    // Keeps a picture of the screen once it shows what the window holds. A compositing manager
+    // may show a window late (fading it in, or behind under load), so after a while the picture
+    // is kept as it is.
+    void screenshotOf(Window window, const QString& what) {
+        XWindowAttributes attributes{};
+        if (XGetWindowAttributes(m_display, window, &attributes) != 0) {
+            int x = 0, y = 0;
+            Window child = 0;
+            XTranslateCoordinates(m_display, window, DefaultRootWindow(m_display), 0, 0, &x, &y,
+                                  &child);
+            waitFor(
+                [&] {
+                    return grab(DefaultRootWindow(m_display), x, y, attributes.width,
+                                attributes.height) ==
+                           grab(window, x, y, attributes.width, attributes.height);
+                },
+                5000);
+        }
+        screenshot(what);
+    }
+
     // The board area where the game places it on the screen. It is read from the game window's
     // own content: a compositing manager under load may leave the screen behind for a while.
     QImage boardArea() const {
@@ -268,7 +289,7 @@ TEST_P(WindowManagerTest, FramesTheFixedWindowWithItsCaptionIconAndBoardInPlace)
     ASSERT_NE(main, 0U) << "the window manager never showed and focused the game window";
     // Every cell matching the art at its place puts the board area exactly at (4, 115).
     ASSERT_TRUE(waitForBoard().has_value()) << "the board is not at (4, 115)";
-    screenshot(QStringLiteral("100"));
+    screenshotOf(main, QStringLiteral("100"));
     const QImage area = boardArea();
     for (const QPoint corner :
          {QPoint(0, 0), QPoint(ScreenBoard::Width - 1, 0), QPoint(0, ScreenBoard::Height - 1),
@@ -390,20 +411,7 @@ TEST_P(WindowManagerTest, DialogsAreModalAndTransientForTheWindow) {
             << "move " << moves << " from " << from << " to " << to << " did not show";
     }
     ASSERT_NE(dialog, 0U) << "no dialog after " << moves << " moves";
-    // The picture is kept once the screen shows the dialog over the board (some cell can no
-    // longer be read) and holds still, as a compositing manager may fade it in; or after a while
-    // at most, as one under load may leave the screen behind.
-    QImage previous;
-    waitFor(
-        [&] {
-            const QImage shot = grab(DefaultRootWindow(m_display), ScreenBoard::Left,
-                                     ScreenBoard::Top, ScreenBoard::Width, ScreenBoard::Height);
-            const bool drawn = !m_screen->read(shot).has_value() && shot == previous;
-            previous = shot;
-            return drawn;
-        },
-        5000);
-    screenshot(QStringLiteral("dialog"));
+    screenshotOf(dialog, QStringLiteral("dialog"));
 
     Window owner = 0;
     EXPECT_NE(XGetTransientForHint(m_display, dialog, &owner), 0) << "the dialog has no owner";
@@ -479,7 +487,7 @@ TEST_P(WindowManagerTest, KeepsPicturesAtOneAndAHalfTimesTheSize) {
         },
         StartMs))
         << "the window was never drawn";
-    screenshot(QStringLiteral("150"));
+    screenshotOf(main, QStringLiteral("150"));
     std::printf("%s at 150 %%: window %d x %d at %d, %d\n", GetParam().name.c_str(),
                 attributes.width, attributes.height, x, y);
 }
