@@ -56,7 +56,8 @@ bool ScreenBoard::isValid(const Board& board) {
     return faces.size() == 48 && gaps == 4;
 }
 
-std::optional<std::pair<int, int>> ScreenBoard::legalMove(const Board& board) {
+std::vector<ScreenBoard::Move> ScreenBoard::legalMoves(const Board& board) {
+    std::vector<Move> moves;
     for (int gap = 1; gap <= 52; ++gap) {
         if (board[gap] != Blank) {
             continue;
@@ -70,9 +71,14 @@ std::optional<std::pair<int, int>> ScreenBoard::legalMove(const Board& board) {
                                  card == board[gap - 1] + 1;
             const bool two = gap % 13 == 1 && card % 13 == 2;
             if (follows || two) {
-                return std::pair{from, gap};
+                moves.emplace_back(from, gap);
             }
         }
     }
-    return std::nullopt;
+    return moves;
+}
+
+std::optional<ScreenBoard::Move> ScreenBoard::legalMove(const Board& board) {
+    const auto moves = legalMoves(board);
+    return moves.empty() ? std::nullopt : std::optional<Move>(moves.front());
 }

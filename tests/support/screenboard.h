@@ -11,6 +11,7 @@
 #include <array>
 #include <optional>
 #include <utility>
+#include <vector>
 
 // Reads the board back from a picture of the screen, cell by cell, against the pictures the art
 // exporter wrote.
@@ -30,9 +31,12 @@ public:
     std::optional<Board> read(const QImage& boardArea) const;
     // 48 distinct faces and four gaps.
     static bool isValid(const Board& board);
-    // A legal move (from, to) on the board: the card that follows the left neighbour of a gap,
-    // or a two for a gap in the first column.
-    static std::optional<std::pair<int, int>> legalMove(const Board& board);
+    using Move = std::pair<int, int>; // (from, to)
+    // Every legal move on the board: a card that follows the left neighbour of a gap, or a two
+    // for a gap in the first column.
+    static std::vector<Move> legalMoves(const Board& board);
+    // The first of them; nothing when the board is stuck.
+    static std::optional<Move> legalMove(const Board& board);
     // The screen position of a cell's middle.
     static int cellX(int position) { return Left + 5 + 60 * ((position - 1) % 13) + 29; }
     static int cellY(int position) { return Top + 33 + 92 * ((position - 1) / 13) + 39; }
