@@ -18,10 +18,10 @@ namespace {
 // Jack of clubs: three-quarter face, a wide cap with a feather, fair hair, an arrow held upright.
 constexpr std::string_view JackOfClubs[] = {
     "....................KKK.....K...",
-    ".............KKKKKKK222K...KSK..",
-    "...........KK11111K222K...KSSSK.",
-    "..........K111111K222K....KSKSK.",
-    ".........K1111111K22K1K...KKOKK.",
+    ".............KKKKKKKSSSK...KSK..",
+    "...........KK11111KSSSK...KSSSK.",
+    "..........K111111KSSSK....KSKSK.",
+    ".........K1111111KSSK1K...KKOKK.",
     "........K33333333333333K...KOK..",
     "........KKKKKKKKKKKKKKKK...KOK..",
     ".........KWWWWWWWWWWKYYK...KOK..",
