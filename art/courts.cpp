@@ -378,7 +378,8 @@ constexpr std::string_view KingOfSpades[] = {
     "..KKKKKKKKKKKKKKKKKKKKKKKKKKKK..",
     ".K3333333333333333333333333333K.",
 };
-// King of diamonds: in profile, pointed black beard, an axe with its blade turned towards him.
+// King of diamonds: in profile, a grey beard along the jaw to a point, an axe with its blade turned
+// towards him.
 constexpr std::string_view KingOfDiamonds[] = {
     "..KK........K...K...K...........",
     ".KOOKK.....KYK.KYK.KYK..........",
