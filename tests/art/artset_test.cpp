@@ -358,7 +358,8 @@ TEST_F(ArtSetTest, DesktopIconsAreWholeNumberEnlargementsOfDrawnOnes) {
                               {48, 24, 2}, {64, 32, 2}, {128, 32, 4}, {256, 32, 8}};
     ASSERT_EQ(std::size(Cases), DesktopIconSizes.size());
     for (std::size_t i = 0; i < DesktopIconSizes.size(); ++i) {
-        const auto [size, drawnSize, times] = Cases[i];
+        const Case& c = Cases[i];
+        const int size = c.size, drawnSize = c.drawn, times = c.times;
         ASSERT_EQ(DesktopIconSizes[i], size);
         const DesktopIcon icon = set().desktopIcon(size);
         ASSERT_EQ(icon.size, size);

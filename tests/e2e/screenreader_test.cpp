@@ -226,8 +226,9 @@ TEST_F(ScreenReaderTest, CellsTellWhatTheyShowWhereAndWhichCardIsHeld) {
     click(to);
     // A move that leaves the board stuck brings a dialog and a new deal; either way the tree
     // must tell what the screen then shows.
-    const Board after = waitForBoard(
-        [&](const Board& now) { return now[to] != ScreenBoard::Blank; }, "the card in the gap");
+    const Board after =
+        waitForBoard([&, gap = to](const Board& now) { return now[gap] != ScreenBoard::Blank; },
+                     "the card in the gap");
     expectReaderTells(after, 0, QStringLiteral("after-move"));
 }
 
