@@ -76,11 +76,7 @@ public:
     }
 
     void click(int position) {
-        XTestFakeMotionEvent(m_display, -1, ScreenBoard::cellX(position),
-                             ScreenBoard::cellY(position), CurrentTime);
-        XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
-        XTestFakeButtonEvent(m_display, 1, False, CurrentTime);
-        XSync(m_display, False);
+        clickAt(m_display, ScreenBoard::cellX(position), ScreenBoard::cellY(position));
     }
 
     std::optional<Board> readBoard(QImage* shot = nullptr) {

@@ -33,6 +33,7 @@
 #include <X11/keysym.h>
 
 // own, X11
+#include "xprobe.h"
 #include "xproperties.h"
 
 namespace {
@@ -227,11 +228,7 @@ protected:
     }
 
     void click(int position) {
-        XTestFakeMotionEvent(m_display, -1, ScreenBoard::cellX(position),
-                             ScreenBoard::cellY(position), CurrentTime);
-        XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
-        XTestFakeButtonEvent(m_display, 1, False, CurrentTime);
-        XSync(m_display, False);
+        clickAt(m_display, ScreenBoard::cellX(position), ScreenBoard::cellY(position));
     }
 
     // Starts the game and waits until the window manager shows its window and hands it the

@@ -10,6 +10,7 @@
 
 // POSIX, X11
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 
 Window findWindow(Display* display, const char* caption) {
     Window root = 0, parent = 0, *children = nullptr, found = 0;
@@ -45,4 +46,11 @@ long memoryKb(pid_t pid, const char* field) {
         }
     }
     return -1;
+}
+
+void clickAt(Display* display, int x, int y) {
+    XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XSync(display, False);
 }
