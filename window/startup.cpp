@@ -60,7 +60,13 @@ void startupMessage(QtMsgType type, const QMessageLogContext&, const QString& me
                 : last);
     }
     if (isConnectionFailure(message)) {
-        seen.noDisplay = true;
+        // With a display named, a refused connection is the reason; without one, there is none.
+        if (qEnvironmentVariableIsEmpty("DISPLAY") &&
+            qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+            seen.noDisplay = true;
+        } else if (seen.reason.isEmpty()) {
+            seen.reason = message;
+        }
         seen.connectionFailed = true;
     } else if (seen.connectionFailed &&
                message.contains(QLatin1String("even though it was found"))) {
@@ -81,6 +87,8 @@ int runGame(char* programName) {
     useWholeScales();
     const QtMessageHandler previous = qInstallMessageHandler(startupMessage);
     QApplication app(argc, argv);
+    // Wayland docks match the window to its desktop entry, and so its icon, by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.sorrelgaps.gaps"));
     // A platform that comes up without a screen would fail at the first window.
     if (QGuiApplication::primaryScreen() == nullptr) {
         cannotOpenWindow(reasonOr(QStringLiteral("the window system has no screen")));

@@ -260,6 +260,26 @@ TEST_F(GameTest, AToolkitFailureOnAWorkingDisplayGivesTheToolkitsReason) {
     EXPECT_FALSE(err.contains(QStringLiteral("no display"))) << qPrintable(err);
 }
 
+// A display that is named but cannot be reached is named back, not reported missing.
+TEST_F(GameTest, ADisplayThatCannotBeReachedIsNamedInTheReason) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":59999"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    QProcess game;
+    game.setProcessEnvironment(env);
+    game.start(g_game, {});
+    ASSERT_TRUE(game.waitForFinished(15000));
+    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit) << "it crashed";
+    EXPECT_EQ(game.exitCode(), 1);
+    const QString err = QString::fromLocal8Bit(game.readAllStandardError());
+    EXPECT_EQ(err.count(QLatin1Char('\n')), 1) << qPrintable(err);
+    EXPECT_TRUE(err.startsWith(QStringLiteral("sorrel-gaps: cannot open the game window: ")))
+        << qPrintable(err);
+    EXPECT_TRUE(err.contains(QStringLiteral(":59999"))) << qPrintable(err);
+    EXPECT_FALSE(err.contains(QStringLiteral("no display"))) << qPrintable(err);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
