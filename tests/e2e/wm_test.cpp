@@ -426,8 +426,9 @@ TEST_P(WindowManagerTest, TheWindowManagersCloseEndsTheGame) {
     const auto shownBoard = waitForBoard();
     ASSERT_TRUE(shownBoard.has_value());
     // Close with a card held: the move in progress must not go on once the game is told to end.
-    const auto move = ScreenBoard::legalMove(*shownBoard);
-    click(move ? move->first : 1);
+    const auto card = std::find_if(shownBoard->begin() + 1, shownBoard->end(),
+                                   [](int code) { return code <= 52; });
+    click(static_cast<int>(card - shownBoard->begin()));
 
     // Windows the game creates after the close would be the rules going on (a dialog, a deal).
     const XID mask = xprop::resourceMask(m_display);
