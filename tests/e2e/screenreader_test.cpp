@@ -115,6 +115,9 @@ protected:
         clock.start();
         while (clock.elapsed() < 10000) {
             if (!m_reader.canReadLine() && !m_reader.waitForReadyRead(1000)) {
+                if (m_reader.state() != QProcess::Running) {
+                    break; // a reader that has died will say no more
+                }
                 continue;
             }
             const QString line = QString::fromUtf8(m_reader.readLine()).chopped(1);
