@@ -347,12 +347,13 @@ constexpr std::string_view KingOfHearts[] = {
     "...KKKKKKKKKKKKKKKKKKKKKKKKKKK..",
     "..K332332332332332332332332332K.",
 };
-// King of spades: full face under a closed crown, long forked grey beard, a sword held point up.
+// King of spades: full face under a pointed crown with a jewelled fleuron, long forked grey beard,
+// a sword held point up.
 constexpr std::string_view KingOfSpades[] = {
-    "...KK..........KK...............",
-    "..KWSK.......KKYYKK.............",
-    "..KWSK.....KKYYRRYYKK...........",
-    "..KWSK....KYYRRRRRRYYK..........",
+    "...KK.....K....KK....K..........",
+    "..KWSK...KYK..KYYK..KYK.........",
+    "..KWSK...KYYK.KRRK.KYYK.........",
+    "..KWSK...KYYYKKYYKKYYYK.........",
     "..KWSK...KYYYYYYYYYYYYK.........",
     "..KWSK...KY3YY3YY3YY3YK.........",
     "..KWSK...KKKKKKKKKKKKKK.........",
