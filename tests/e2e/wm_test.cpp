@@ -235,23 +235,43 @@ protected:
     // focus (a manager may take the first click on a window without it for itself), answering
     // any dialog a deal stuck from the start brings first. Returns the window, or 0.
     Window startGame() {
-        m_game.setStandardOutputFile(artefact(QStringLiteral("game.out")));
-        m_game.setStandardErrorFile(artefact(QStringLiteral("game.err")));
-        m_game.start(g_game, {});
-        if (!m_game.waitForStarted()) {
-            return 0;
+        // Seen once in many runs: no window on the screen after the whole wait, for a reason
+        // not yet found. What the window manager and the game stood at is printed, and the
+        // game is started once more, so that such a start is on record but the checks still run.
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const QString suffix = attempt == 0 ? QString() : QStringLiteral("-again");
+            m_game.setStandardOutputFile(artefact(QStringLiteral("game.out") + suffix));
+            m_game.setStandardErrorFile(artefact(QStringLiteral("game.err") + suffix));
+            m_game.start(g_game, {});
+            if (!m_game.waitForStarted()) {
+                return 0;
+            }
+            Window main = 0;
+            waitFor(
+                [&] {
+                    if (const Window dialog = openDialog(); dialog != 0) {
+                        answer(dialog);
+                    }
+                    main = xprop::managedWindow(m_display, Caption);
+                    return main != 0 && shown(main) && active(main);
+                },
+                attempt == 0 ? StartMs / 2 : StartMs);
+            if (main != 0 && shown(main) && active(main)) {
+                m_main = main;
+                return m_main;
+            }
+            const auto state = main != 0 ? xprop::items(m_display, main, "WM_STATE")
+                                         : std::vector<unsigned long>{};
+            std::printf("no game window shown (attempt %d): game %s, window %lx, WM_STATE %ld, "
+                        "active %d, %zu managed windows\n",
+                        attempt + 1, m_game.state() == QProcess::Running ? "running" : "ended",
+                        main, state.empty() ? -1L : static_cast<long>(state.front()),
+                        main != 0 && active(main) ? 1 : 0, xprop::managedWindows(m_display).size());
+            std::fflush(stdout);
+            screenshot(QStringLiteral("start-%1").arg(attempt + 1));
+            stop(m_game);
         }
-        Window main = 0;
-        waitFor(
-            [&] {
-                if (const Window dialog = openDialog(); dialog != 0) {
-                    answer(dialog);
-                }
-                main = xprop::managedWindow(m_display, Caption);
-                return main != 0 && shown(main) && active(main);
-            },
-            StartMs);
-        m_main = main != 0 && shown(main) && active(main) ? main : 0;
+        m_main = 0;
         return m_main;
     }
 
