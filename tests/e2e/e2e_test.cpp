@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -240,12 +242,22 @@ TEST_F(GameTest, NoDisplayIsOneClearLineAndAFailingStatus) {
     EXPECT_EQ(err, QStringLiteral("sorrel-gaps: cannot open the game window: no display found"));
 }
 
-// With a working display, a toolkit that cannot start its window system says why in its own
-// words, not that there is no display.
-TEST_F(GameTest, AToolkitFailureOnAWorkingDisplayGivesTheToolkitsReason) {
+// A start that fails on a working or a named display: one line with the real reason, status 1,
+// and no word of a missing display.
+struct FailedStart {
+    const char* name;
+    std::vector<std::pair<QString, QString>> set; // an empty value removes the variable
+    QString reason;                               // a part of the line that names the cause
+};
+
+class FailedStartTest : public ::testing::TestWithParam<FailedStart> {};
+
+TEST_P(FailedStartTest, SaysTheRealReasonInOneLine) {
     ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY"));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("nonesuch"));
+    for (const auto& [name, value] : GetParam().set) {
+        value.isEmpty() ? env.remove(name) : env.insert(name, value);
+    }
     QProcess game;
     game.setProcessEnvironment(env);
     game.start(g_game, {});
@@ -256,29 +268,24 @@ TEST_F(GameTest, AToolkitFailureOnAWorkingDisplayGivesTheToolkitsReason) {
     EXPECT_EQ(err.count(QLatin1Char('\n')), 1) << qPrintable(err);
     EXPECT_TRUE(err.startsWith(QStringLiteral("sorrel-gaps: cannot open the game window: ")))
         << qPrintable(err);
-    EXPECT_TRUE(err.contains(QStringLiteral("\"nonesuch\""))) << qPrintable(err);
+    EXPECT_TRUE(err.contains(GetParam().reason)) << qPrintable(err);
     EXPECT_FALSE(err.contains(QStringLiteral("no display"))) << qPrintable(err);
 }
 
-// A display that is named but cannot be reached is named back, not reported missing.
-TEST_F(GameTest, ADisplayThatCannotBeReachedIsNamedInTheReason) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":59999"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    QProcess game;
-    game.setProcessEnvironment(env);
-    game.start(g_game, {});
-    ASSERT_TRUE(game.waitForFinished(15000));
-    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit) << "it crashed";
-    EXPECT_EQ(game.exitCode(), 1);
-    const QString err = QString::fromLocal8Bit(game.readAllStandardError());
-    EXPECT_EQ(err.count(QLatin1Char('\n')), 1) << qPrintable(err);
-    EXPECT_TRUE(err.startsWith(QStringLiteral("sorrel-gaps: cannot open the game window: ")))
-        << qPrintable(err);
-    EXPECT_TRUE(err.contains(QStringLiteral(":59999"))) << qPrintable(err);
-    EXPECT_FALSE(err.contains(QStringLiteral("no display"))) << qPrintable(err);
-}
+INSTANTIATE_TEST_SUITE_P(Starts, FailedStartTest,
+                         ::testing::Values(
+                             // The toolkit cannot start its window system: its own words.
+                             FailedStart{
+                                 "PlatformThatDoesNotExist",
+                                 {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("nonesuch")}},
+                                 QStringLiteral("\"nonesuch\"")},
+                             // A display that is named but cannot be reached is named back.
+                             FailedStart{"DisplayThatCannotBeReached",
+                                         {{QStringLiteral("DISPLAY"), QStringLiteral(":59999")},
+                                          {QStringLiteral("WAYLAND_DISPLAY"), QString()},
+                                          {QStringLiteral("QT_QPA_PLATFORM"), QString()}},
+                                         QStringLiteral(":59999")}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 
