@@ -7,6 +7,7 @@
 #include "xprobe.h"
 
 // std
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -46,6 +47,10 @@ int main(int argc, char** argv) {
     }
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
+    if (child < 0) {
+        std::fprintf(stderr, "firstframe: cannot start %s: %s\n", argv[4], std::strerror(errno));
+        return 2;
+    }
     if (child == 0) {
         execvp(argv[4], argv + 4);
         _exit(127);
@@ -71,8 +76,11 @@ int main(int argc, char** argv) {
     if (result != 0) {
         std::fprintf(stderr, "firstframe: no painted window \"%s\" within 30 s\n", argv[1]);
     }
-    kill(child, SIGTERM);
-    waitpid(child, nullptr, 0);
+    // Only a started program is stopped: kill() of -1 or 0 would reach far more than it.
+    if (child > 0) {
+        kill(child, SIGTERM);
+        waitpid(child, nullptr, 0);
+    }
     XCloseDisplay(display);
     return result;
 }

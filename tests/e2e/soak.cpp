@@ -18,6 +18,7 @@
 
 // std
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -128,8 +129,11 @@ private:
 
 int fail(pid_t game, const char* why) {
     std::fprintf(stderr, "soak: %s\n", why);
-    kill(game, SIGKILL);
-    waitpid(game, nullptr, 0);
+    // Only a started game is stopped: kill() of -1 or 0 would reach far more than the game.
+    if (game > 0) {
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+    }
     return 1;
 }
 
@@ -153,6 +157,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     const pid_t game = fork();
+    if (game < 0) {
+        std::fprintf(stderr, "soak: cannot start the game: %s\n", std::strerror(errno));
+        return 2;
+    }
     if (game == 0) {
         execl(argv[1], argv[1], nullptr);
         _exit(127);
@@ -233,11 +241,16 @@ int main(int argc, char** argv) {
     soak.key({XK_x});
     int status = 0;
     const auto exitUntil = Clock::now() + std::chrono::seconds(10);
-    while (waitpid(game, &status, WNOHANG) == 0) {
+    pid_t ended = 0;
+    while ((ended = waitpid(game, &status, WNOHANG)) == 0) {
         if (Clock::now() > exitUntil) {
             return fail(game, "Game, Exit did not end the game");
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (ended != game) {
+        std::fprintf(stderr, "soak: cannot wait for the game: %s\n", std::strerror(errno));
+        return 1;
     }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "soak: the game ended with status %d\n", status);
