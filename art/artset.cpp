@@ -2,11 +2,11 @@
 // own
 #include "artset.h"
 #include "cardface.h"
+#include "fault.h"
 #include "icon.h"
 
 // std
 #include <array>
-#include <cassert>
 #include <span>
 
 namespace art {
@@ -40,16 +40,18 @@ bool ArtSet::hasPointer(int code) {
 }
 
 const CardPicture& ArtSet::card(int code) const {
-    assert(hasCard(code) && "no picture for this code");
+    check(hasCard(code), "no picture for code", code);
     return m_cards[code];
 }
 
 const PointerPicture& ArtSet::pointer(int code) const {
-    assert(hasPointer(code) && "no pointer for this code");
+    check(hasPointer(code), "no pointer for code", code);
     return m_pointers[code];
 }
 
 DesktopIcon ArtSet::desktopIcon(int size) const {
+    // Then the smallest drawn icon at least fits.
+    check(size >= SmallIconPicture::Width, "no drawn icon fits the size", size);
     struct Drawn {
         int size;
         std::span<const std::uint8_t> pixels;
@@ -70,10 +72,9 @@ DesktopIcon ArtSet::desktopIcon(int size) const {
             source = &candidate;
         }
     }
-    assert(source != nullptr && "no drawn icon fits this size");
     const int times = size / source->size;
     const int margin = (size - times * source->size) / 2;
-    assert(margin * 2 + times * source->size == size && "the margin must be even");
+    check(margin * 2 + times * source->size == size, "no even margin round the icon at size", size);
 
     DesktopIcon icon{size, std::vector<std::uint8_t>(static_cast<std::size_t>(size * size), Teal)};
     for (int y = 0; y < times * source->size; ++y) {

@@ -2,12 +2,12 @@
 // own
 #include "cardface.h"
 #include "courts.h"
+#include "fault.h"
 #include "glyphs.h"
 #include "pixelmap.h"
 
 // std
 #include <algorithm>
-#include <cassert>
 #include <span>
 
 namespace art {
@@ -111,7 +111,7 @@ void drawCourt(CardPicture& pic, int rank, Suit suit) {
 } // namespace
 
 CardPicture cardFace(int code) {
-    assert(code >= 1 && code <= 52 && code % 13 != 1);
+    check(code >= 1 && code <= 52 && code % 13 != 1, "no card face for code", code);
     const int rank = (code - 1) % 13 + 1;
     const auto suit = static_cast<Suit>((code - 1) / 13);
     const Inks inks{suit == Suit::Hearts || suit == Suit::Diamonds ? Red : Black};

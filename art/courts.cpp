@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // own
 #include "courts.h"
+#include "fault.h"
 
 // std
-#include <cassert>
 #include <string_view>
 
 namespace art {
@@ -436,7 +436,7 @@ static_assert(fits(JackOfClubs) && fits(JackOfHearts) && fits(JackOfSpades) &&
 } // namespace
 
 CourtFigure courtFigure(int rank, Suit suit) {
-    assert(rank >= 11 && rank <= 13);
+    check(rank >= 11 && rank <= 13, "no court figure for rank", rank);
     static constexpr CourtFigure Figures[3][4] = {
         {{JackOfClubs, {0, 0}},
          {JackOfHearts, {25, 0}},

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // own
 #include "glyphs.h"
+#include "fault.h"
 
 // std
-#include <cassert>
 #include <string_view>
 
 namespace art {
@@ -110,7 +110,7 @@ PixelMap smallPip(Suit suit) {
 PixelMap rankIndex(int rank) {
     static constexpr PixelMap Ranks[] = {Two,   Three, Four, Five, Six,   Seven,
                                          Eight, Nine,  Ten,  Jack, Queen, King};
-    assert(rank >= 2 && rank <= 13);
+    check(rank >= 2 && rank <= 13, "no corner index for rank", rank);
     return Ranks[rank - 2];
 }
 

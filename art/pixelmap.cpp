@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // own
 #include "pixelmap.h"
-
-// std
-#include <cassert>
+#include "fault.h"
 
 namespace art {
 
@@ -65,14 +63,15 @@ void stampPixels(std::uint8_t* pixels, int width, int height, PixelMap map, Plac
                 continue;
             }
             const int colour = colourOf(line[col], inks);
-            assert(colour >= 0 && "unknown symbol in a pixel map");
+            check(colour >= 0, "unknown symbol in a pixel map, character", line[col]);
             int x = at.x + (at.mirrored ? static_cast<int>(line.size()) - 1 - col : col);
             int y = at.y + row;
             if (at.turned) {
                 x = width - 1 - x;
                 y = height - 1 - y;
             }
-            assert(x >= 0 && x < width && y >= 0 && y < height);
+            check(x >= 0 && x < width && y >= 0 && y < height,
+                  "a pixel map reaches outside its picture, row", row);
             pixels[y * width + x] = static_cast<std::uint8_t>(colour);
         }
     }

@@ -5,12 +5,18 @@
 #include "rules.h"
 
 // std
-#include <cassert>
+#include <cstdio>
+#include <cstdlib>
 
 namespace gaps {
 
 void Rules::ClickCard(std::int16_t index) {
-    assert(index >= 1 && index <= Positions);
+    // A position off the board is a fault in the caller, never a click: stop in every build
+    // rather than read and write past the deck.
+    if (index < 1 || index > Positions) {
+        std::fprintf(stderr, "rules: no position %d on the board\n", index);
+        std::abort();
+    }
     auto& s = m_state;
     if (s.Holding == 0) {
         if (s.Deck[index] > 52) {

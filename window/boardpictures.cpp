@@ -4,6 +4,9 @@
 #include "artimage.h"
 #include "artset.h"
 
+// Qt
+#include <QtGlobal>
+
 // std
 #include <algorithm>
 
@@ -60,4 +63,25 @@ BoardPictures::BoardPictures(qreal devicePixelRatio) {
     }
     m_icon.addPixmap(QPixmap::fromImage(toImage(set.smallIcon())));
     m_icon.addPixmap(QPixmap::fromImage(toImage(set.mediumIcon())));
+}
+
+const QPixmap& BoardPictures::card(int code) const {
+    if (!art::ArtSet::hasCard(code)) {
+        qFatal("no picture for code %d", code);
+    }
+    return m_cards[static_cast<std::size_t>(code)];
+}
+
+const QCursor& BoardPictures::pointer(int code) const {
+    if (!art::ArtSet::hasPointer(code)) {
+        qFatal("no pointer for code %d", code);
+    }
+    return m_pointers[static_cast<std::size_t>(code)];
+}
+
+const QString& BoardPictures::name(int code) const {
+    if (!art::ArtSet::hasCard(code)) {
+        qFatal("no name for code %d", code);
+    }
+    return m_names[static_cast<std::size_t>(code)];
 }

@@ -17,11 +17,13 @@ public:
     // devicePixelRatio: the screen's scale, to which the pointers are enlarged pixel for pixel.
     explicit BoardPictures(qreal devicePixelRatio);
 
-    const QPixmap& card(int code) const { return m_cards[code]; }
-    const QCursor& pointer(int code) const { return m_pointers[code]; }
+    // A code with no picture (an ace, or none the board holds) stops the game in every build: the
+    // board only ever shows the faces and the two gaps.
+    const QPixmap& card(int code) const;
+    const QCursor& pointer(int code) const;
     const QIcon& icon() const { return m_icon; }
     // What a screen reader says for a cell showing the code: "Seven of Hearts", "Open gap", ...
-    const QString& name(int code) const { return m_names[code]; }
+    const QString& name(int code) const;
 
 private:
     std::array<QPixmap, 55> m_cards;

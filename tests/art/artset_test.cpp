@@ -118,11 +118,21 @@ TEST_F(ArtSetTest, CodesWithPictures) {
     }
 }
 
-TEST_F(ArtSetTest, AskingForAPictureThatDoesNotExistIsCaught) {
-    for (const int code : {0, 1, 14, 27, 40}) {
-        EXPECT_DEBUG_DEATH(set().card(code), "no picture") << code;
+// Checked in every build type: the lookup stops before it reads past a table.
+TEST_F(ArtSetTest, AskingForAPictureThatDoesNotExistStops) {
+    for (const int code : {-1, 0, 1, 14, 27, 40, BlockedGap + 1, 1000}) {
+        EXPECT_DEATH(set().card(code), "no picture for code " + std::to_string(code) + "\n")
+            << code;
     }
-    EXPECT_DEBUG_DEATH(set().pointer(OpenGap), "no pointer");
+    for (const int code : {0, 1, 40, OpenGap, BlockedGap, 1000}) {
+        EXPECT_DEATH(set().pointer(code), "no pointer for code " + std::to_string(code) + "\n")
+            << code;
+    }
+    for (const int size : {-16, 0, 8, 15}) {
+        EXPECT_DEATH(set().desktopIcon(size), "no drawn icon fits the size " + std::to_string(size))
+            << size;
+    }
+    EXPECT_DEATH(set().desktopIcon(17), "no even margin round the icon at size 17");
 }
 
 TEST_F(ArtSetTest, EveryCardAndGapHasTheRoundedOutline) {

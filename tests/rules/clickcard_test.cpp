@@ -4,6 +4,7 @@
 
 // std
 #include <algorithm>
+#include <string>
 
 namespace gaps::test {
 namespace {
@@ -92,6 +93,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 class ClickCardTest : public RulesTest {};
+
+// Checked in every build type: no click reads or writes past the deck.
+TEST_F(ClickCardTest, APositionOffTheBoardStops) {
+    setBoard(TwoAtOne);
+    for (const std::int16_t index : {-1, 0, 53, 1000}) {
+        EXPECT_DEATH(rules.ClickCard(index),
+                     "no position " + std::to_string(index) + " on the board")
+            << index;
+    }
+}
 
 TEST_F(ClickCardTest, GapClickWithNothingHeldChangesNothing) {
     setBoard(TwoAtOne);
