@@ -3,6 +3,7 @@
 // its CheckDeck and the repaint of the board, over a thousand clicks played like a player would
 // (pick-ups, legal moves and some stray clicks). Clicks that open a dialog are left out: their
 // time is the player's reading time. It prints the figures and judges none of them.
+// usage: click_bench [CLICKS]   (a whole number above 0, 1000 unless given)
 // own
 #include "cardcell.h"
 #include "dialoganswerer.h"
@@ -18,11 +19,35 @@
 // std
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <vector>
 
+namespace {
+
+// The click count from the command line, or 0 if it is not a whole number above 0.
+long clickCount(int argc, char** argv) {
+    if (argc == 1) {
+        return 1000;
+    }
+    if (argc != 2) {
+        return 0;
+    }
+    char* end = nullptr;
+    const long count = std::strtol(argv[1], &end, 10);
+    return end != argv[1] && *end == '\0' && count > 0 ? count : 0;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // The figures are read from the sorted times, so there must be at least one.
+    const long clicks = clickCount(argc, argv);
+    if (clicks == 0) {
+        std::fprintf(stderr, "usage: click_bench [CLICKS], CLICKS a whole number above 0\n");
+        return 2;
+    }
     frmDisplay window(std::make_unique<gaps::test::SeededRandom>(3));
     DialogAnswerer answerer(std::deque<QMessageBox::StandardButton>(100000, QMessageBox::Yes));
     window.load();
@@ -34,8 +59,7 @@ int main(int argc, char** argv) {
 
     std::mt19937_64 dice(4);
     std::vector<double> micros;
-    const int clicks = argc > 1 ? std::atoi(argv[1]) : 1000;
-    while (static_cast<int>(micros.size()) < clicks) {
+    while (static_cast<long>(micros.size()) < clicks) {
         const gaps::GameState& s = window.state();
         const auto moves = gaps::test::legalMoves(s.Deck);
         int position = std::uniform_int_distribution{1, 52}(dice);
