@@ -4,6 +4,7 @@
 #include "cardcell.h"
 #include "cardcellaccessible.h"
 #include "clockrandom.h"
+#include "leakcheck.h"
 #include "messagedialog.h"
 
 // Qt
@@ -138,7 +139,7 @@ void frmDisplay::quit() {
     // the program ends here rather than unwinding back through them.
     hide();
     std::fflush(nullptr);
-    std::_Exit(EXIT_SUCCESS);
+    std::_Exit(leakCheckedStatus(EXIT_SUCCESS));
 }
 
 void frmDisplay::closeEvent(QCloseEvent* event) {

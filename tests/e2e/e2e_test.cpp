@@ -186,6 +186,12 @@ TEST_F(GameTest, PlaysAMoveDealsAgainAndExits) {
     ASSERT_TRUE(m_game.waitForFinished(10000)) << "Exit did not end the game";
     EXPECT_EQ(m_game.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(m_game.exitCode(), 0);
+    // Where a sanitizer build's leak report would stand, with the failing status above.
+    QFile errors(g_artefacts + QStringLiteral("/game.err"));
+    ASSERT_TRUE(errors.open(QIODevice::ReadOnly));
+    const QByteArray written = errors.readAll();
+    EXPECT_TRUE(written.isEmpty()) << "the game wrote to its error output:\n"
+                                   << written.toStdString();
 }
 
 // The game needs no home and no runtime folder: it reads and writes no files.

@@ -471,7 +471,9 @@ TEST_P(WindowManagerTest, TheWindowManagersCloseEndsTheGame) {
     EXPECT_EQ(created, 0) << "the game opened windows after it was closed";
     QFile errors(artefact(QStringLiteral("game.err")));
     ASSERT_TRUE(errors.open(QIODevice::ReadOnly));
-    EXPECT_EQ(errors.readAll(), QByteArray()) << "the game wrote to its error output";
+    const QByteArray written = errors.readAll();
+    EXPECT_TRUE(written.isEmpty()) << "the game wrote to its error output:\n"
+                                   << written.toStdString();
 }
 
 // At 150 % the game takes the whole scale of 2, so its art stays square blocks; the window is

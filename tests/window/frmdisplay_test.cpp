@@ -283,7 +283,8 @@ private slots:
         child.start(QStringLiteral(EXITPROBE), {how});
         QVERIFY(child.waitForFinished(20000));
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(child.exitCode(), 0);
+        // A sanitizer build's leak report stands on the error output, with a failing status.
+        QVERIFY2(child.exitCode() == 0, child.readAllStandardError().constData());
         QVERIFY(!child.readAllStandardOutput().contains("after quit"));
     }
 };
