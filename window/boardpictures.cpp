@@ -3,12 +3,18 @@
 #include "boardpictures.h"
 #include "artimage.h"
 #include "artset.h"
+#include "gamestate.h"
 
 // Qt
 #include <QtGlobal>
 
 // std
 #include <algorithm>
+
+// The rules and the art know nothing of each other, so the gap codes are written in both; the
+// board hands the rules' codes to the art unchanged, so they must be the same.
+static_assert(gaps::Blank == art::OpenGap && gaps::X == art::BlockedGap,
+              "the rules' gap codes are not the art's");
 
 namespace {
 

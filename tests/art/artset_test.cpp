@@ -114,7 +114,7 @@ TEST_F(ArtSetTest, CodesWithPictures) {
     for (int code = 0; code <= 60; ++code) {
         const bool face = code >= 2 && code <= 52 && code % 13 != 1;
         EXPECT_EQ(ArtSet::hasPointer(code), face) << code;
-        EXPECT_EQ(ArtSet::hasCard(code), face || code == 53 || code == 54) << code;
+        EXPECT_EQ(ArtSet::hasCard(code), face || code == OpenGap || code == BlockedGap) << code;
     }
 }
 

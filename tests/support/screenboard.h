@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+// own
+#include "gamestate.h"
+
 // Qt
 #include <QByteArray>
 #include <QHash>
@@ -18,8 +21,8 @@
 class ScreenBoard {
 public:
     using Board = std::array<int, 53>; // card code per position, as the game numbers them
-    static constexpr int Blank = 53;
-    static constexpr int X = 54;
+    static constexpr int Blank = gaps::Blank;
+    static constexpr int X = gaps::X;
     static constexpr int Left = 4, Top = 115; // where the game asks to place its board area
     static constexpr int Width = 791, Height = 435;
 
