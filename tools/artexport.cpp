@@ -1,23 +1,53 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Writes every picture of the art set as a PNG, the icon at the desktop's sizes, and contact
-// sheets at 1x, 2x and 4x, into the folder named on the command line.
+// Writes every picture of the art set as a PNG, the icon at the desktop's sizes, contact sheets at
+// 1x, 2x and 4x, and the palette as text (palette.txt, one #RRGGBB a line), into the folder
+// named on the command line.
 // own
 #include "artimage.h"
 #include "artset.h"
+#include "palette.h"
 
 // Qt
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 
 // std
+#include <algorithm>
+#include <array>
 #include <cstdio>
 
 namespace {
 
+// The build installs the icons it is told this exporter writes.
+constexpr std::array InstalledIconSizes{INSTALLED_ICON_SIZES};
+static_assert(std::ranges::equal(InstalledIconSizes, art::DesktopIconSizes),
+              "the build installs other icon sizes than the art draws");
+
 bool save(const QImage& image, const QDir& dir, const QString& name) {
     const QString path = dir.filePath(name);
     if (!image.save(path, "PNG")) {
+        std::fprintf(stderr, "artexport: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+// The palette as the install check reads it, in the form of ImageMagick's colour list.
+bool savePalette(const QDir& dir) {
+    const QString path = dir.filePath(QStringLiteral("palette.txt"));
+    QFile file(path);
+    QByteArray text;
+    for (const art::Rgb& c : art::Palette) {
+        text += QStringLiteral("#%1%2%3\n")
+                    .arg(c.r, 2, 16, QLatin1Char('0'))
+                    .arg(c.g, 2, 16, QLatin1Char('0'))
+                    .arg(c.b, 2, 16, QLatin1Char('0'))
+                    .toUpper()
+                    .toLatin1();
+    }
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size()) {
         std::fprintf(stderr, "artexport: cannot write %s\n", qPrintable(path));
         return false;
     }
@@ -90,6 +120,7 @@ int main(int argc, char** argv) {
                   QStringLiteral("icon-%1.png").arg(size)) &&
              ok;
     }
+    ok = savePalette(dir) && ok;
     const QImage sheet = contactSheet(set);
     for (const int times : {1, 2, 4}) {
         ok = save(sheet.scaled(sheet.size() * times, Qt::IgnoreAspectRatio, Qt::FastTransformation),
