@@ -127,6 +127,12 @@ private:
     ScreenBoard m_screen;
 };
 
+// A dialog may close between the listing of the windows and the reading of its caption; asking
+// after a window that has gone is no failure, where Xlib's own handler would end the soak.
+int ignoreXErrors(Display*, XErrorEvent*) {
+    return 0;
+}
+
 int fail(pid_t game, const char* why) {
     std::fprintf(stderr, "soak: %s\n", why);
     // Only a started game is stopped: kill() of -1 or 0 would reach far more than the game.
@@ -150,6 +156,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "soak: no display\n");
         return 2;
     }
+    XSetErrorHandler(ignoreXErrors);
     Soak soak(display, argv[2], argv[4]);
     if (soak.pictureCount() != 50) {
         std::fprintf(stderr, "soak: found %d pictures in %s, not 50\n", soak.pictureCount(),
