@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// own
+#include "courts.h"
+
+// std
+#include <string_view>
+
+namespace art {
+
+namespace {
+
+// One string per row, as the figure stands in the upper half of the card, from the top of the
+// headgear down to below the divider's lowest step (rows under the divider do not show).
+
+// clang-format off
+// clang-format off
+// Jack of clubs: three-quarter face, a wide cap with a feather, fair hair, an arrow held upright.
+constexpr std::string_view JackOfClubs[] = {
+    "....................KKK.....K...",
+    ".............KKKKKKKSSSK...KSK..",
+    "...........KK11111KSSSK...KSSSK.",
+    "..........K111111KSSSK....KSKSK.",
+    ".........K1111111KSSK1K...KKOKK.",
+    "........K33333333333333K...KOK..",
+    "........KKKKKKKKKKKKKKKK...KOK..",
+    ".........KWWWWWWWWWWKYYK...KOK..",
+    ".........KWKKWWWKKWWKYYK...KOK..",
+    ".........KWWKWWWWKWWKYYK...KOK..",
+    ".........KWWWWKWWWWWKYYK...KOK..",
+    ".........KWWWKKWWWWWKYYK...KOK..",
+    ".........KWWWWRRWWWWKYYK...KOK..",
+    "..........KWWWWWWWWKYYYK...KOK..",
+    "......KKKKKKKKKKKKKKYYKKK.KKKKK.",
+    ".....K1131111112211KKK311KKWWWK.",
+    "....K111311111111111113111KWWWK.",
+    "...K1111311111111111113111KKKKK.",
+    "...K1111311111122111113111KRORK.",
+    "...K1111311111111111113111KRORK.",
+    "..KKKK11311111111111113111KRKRK.",
+    "..KWWK113111111221111131111K.K..",
+    "..KWWK113111111111111131111K....",
+    "..KKKK113111111111111131111K....",
+    "...K11113111111221111131111K....",
+    "...K33333333333333333333333K....",
+    "...K11113111111111111131111K....",
+    "...K11113111111221111131111K....",
+    "....KKKKKKKKKKKKKKKKKKKKKKK.....",
+    "...K22222222222222222222222K....",
+    "...K22222222222222222222222K....",
+    "...K22222222222222222222222K....",
+    "...K22222222222222222222222K....",
+};
+// Jack of hearts: in profile, a brimmed hat with a feather, curled hair, a leaf held up.
+constexpr std::string_view JackOfHearts[] = {
+    "............KKKKKK..KK..........",
+    "...........K111111K.K2K.........",
+    "..........K11111111KK2K.........",
+    "..........K11111111K22K.........",
+    "..........K33333333K2K..........",
+    ".......KKKKKKKKKKKKKKKK.........",
+    "..........KWWWWWWWKMMKMK........",
+    "..........KWKKWWWWKMKMMK........",
+    "...K......KWKWWWKWKMMKMK........",
+    "..KLK....KWWWWWWKWKMKMMK........",
+    ".KLLLK..KWWWWWWWKKKMMKMK........",
+    "KLLGLLK..KWWWWWWWKMMMMK.........",
+    "KLLGLLK...KRWWWWWKMKMMK.........",
+    "KLLGLLK...KWWWWWWKMMKMK.........",
+    ".KLGLK.....KKKWWKMMMKMK.........",
+    "..KGK.KKKKKKKKKWWKMMKKKKKKK.....",
+    ".KWWWK1111KKKKKKKMMK221111K.....",
+    ".KWWWK1111111111KKK22111111K....",
+    ".KK1KK1111111111112211111111K...",
+    "...K111111111111122111111111K...",
+    "...K111111111111221111111111K...",
+    "...K111111111112211111111111K...",
+    "...K111111111122111111111111K...",
+    "...K111111111221111111111111K...",
+    "...K111111112211111111111111K...",
+    "...K111111122111111111111111K...",
+    "...K111111221111111111111111K...",
+    "...K111112211111111111111111K...",
+    "....KKKKKKKKKKKKKKKKKKKKKKKK....",
+    "...K333333333333333333333333K...",
+    "...K333333333333333333333333K...",
+    "...K333333333333333333333333K...",
+    "...K333333333333333333333333K...",
+};
+// Jack of spades: in profile facing the other way, black hair cut straight under a fringe, a tall
+// flat-topped cap, a halberd.
+constexpr std::string_view JackOfSpades[] = {
+    "...........KKKKKKKKKKK.....K....",
+    "...........K333333333K....KSK...",
+    "...........K333333333K...KKSKKK.",
+    "..........K22222222222K..KSKSSK.",
+    "..........K22222222222K..KSKSSSK",
+    ".........KKKKKKKKKKKKKK..KSKSSSK",
+    "........KKKKKKKKKKWWWWK..KKSKSSK",
+    "........KKKKKKKKWWWKKWK...KOKKK.",
+    "........KKKKKKKWKWWWKWK...KOK...",
+    "........KKKKKKKWKWWWWWWK..KOK...",
+    "........KKKKKKKKKWWWWWWK..KOK...",
+    "........KKKKKKKWWWWWWWK...KOK...",
+    "........KKKKKKKWWWWWWRK...KOK...",
+    ".........KKKKKKWWWWWWWK...KOK...",
+    ".........KKKKKKWWWKKKKK...KOK...",
+    ".....KKKKKKKKKKWWWKKKKKKKKKOK...",
+    "....K222222KKKKKKKKKK22222KOK...",
+    "...K11311131KKK1113111311KKKKK..",
+    "..K3131313131313131313131KWWWK..",
+    "..K1111111111111111111111KWWWK..",
+    "..K1111111111111111111111KKKKK..",
+    "..K11131113111311131113111KOKK..",
+    "..K31313131313131313131313KOKK..",
+    "..K11111111111111111111111KOKK..",
+    "..K11111111111111111111111KOKK..",
+    "..K11131113111311131113111KOKK..",
+    "..K31313131313131313131313KOKK..",
+    "..K11111111111111111111111KOKK..",
+    "...KKKKKKKKKKKKKKKKKKKKKKKKOK...",
+    "..K22222222222222222222222KOKK..",
+    "..K22222222222222222222222KOKK..",
+    "..K22222222222222222222222KOKK..",
+    "..K22222222222222222222222KOKK..",
+};
+// Jack of diamonds: the laughing boy, full face, a feathered beret, a two-coloured tunic, a staff.
+constexpr std::string_view JackOfDiamonds[] = {
+    "...KK........KKKKKK..KK.........",
+    "..KYYK.....KK111111KKK2K........",
+    "..KYYK....K1111111111K2K........",
+    "..KKKK...K111111111111KK........",
+    "..KOOK..K33333333333333K........",
+    "..KOOK..KKKKKKKKKKKKKKKK........",
+    "..KOOK..KOOWWWWWWWWWWOOK........",
+    "..KOOK..KOOWWKWWWWKWWOOK........",
+    "..KOOK..KOOWKWKWWKWKWOOK........",
+    "..KOOK..KOOWWWWWWWWWWOOK........",
+    "..KOOK..KOOWWWWKKWWWWOOK........",
+    "..KOOK..KOOWKWWWWWWKWOOK........",
+    "..KOOK...KOWWKRRRRKWWOK.........",
+    "..KOOK....KWWWKKKKWWWK..........",
+    "..KOOK.KKKKKKWWWWWWKKKKKKK......",
+    ".KKKKKK111111KKKKKK3333333K.....",
+    ".KWWWWK111111111K3333333333K....",
+    ".KWWWWK111111111K33333333333K...",
+    ".KKKKKK111111112K33333333333K...",
+    "..KOOK1111111111K33333333333K...",
+    "..KOOK1111111111K33333333333K...",
+    "..KOOK1111111112K33333333333K...",
+    "..KOOK1111111111K33333333333K...",
+    "..KOOK1111111111K33333333333K...",
+    "..KOOK1111111112K33333333333K...",
+    "..KOOK1111111111K33333333333K...",
+    "..KOOK1111111111K33333333333K...",
+    "..KOOK1111111112K33333333333K...",
+    "..KOOKKKKKKKKKKKKKKKKKKKKKKK....",
+    "..KOOK2222222222222222222222K...",
+    "..KOOK2222222222222222222222K...",
+    "..KOOK2222222222222222222222K...",
+    "..KOOK2222222222222222222222K...",
+};
+// clang-format on
+
+static_assert(fitsFigure(JackOfClubs) && fitsFigure(JackOfHearts) && fitsFigure(JackOfSpades) &&
+              fitsFigure(JackOfDiamonds));
+
+} // namespace
+
+CourtFigure jackFigure(Suit suit) {
+    static constexpr CourtFigure Figures[] = {
+        {JackOfClubs, {0, 0}},
+        {JackOfHearts, {25, 0}},
+        {JackOfSpades, {0, 0}},
+        {JackOfDiamonds, {25, 0}},
+    };
+    return Figures[static_cast<int>(suit)];
+}
+
+} // namespace art

@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// own
+#include "courts.h"
+
+// std
+#include <string_view>
+
+namespace art {
+
+namespace {
+
+// One string per row, as the figure stands in the upper half of the card, from the top of the
+// headgear down to below the divider's lowest step (rows under the divider do not show).
+
+// clang-format off
+// King of clubs: full face, brown beard, an orb in one hand and a sword upright in the other.
+constexpr std::string_view KingOfClubs[] = {
+    ".........K....KK....K.......KK..",
+    "........KYK..KYYK..KYK.....KWSK.",
+    "........KYYKKYYYYKKYYK.....KWSK.",
+    "........KYYYYYYYYYYYYK.....KWSK.",
+    "........KYRYYYBBYYYRYK.....KWSK.",
+    "........KKKKKKKKKKKKKK.....KWSK.",
+    "........KMWWWWWWWWWWMK.....KWSK.",
+    "........KMWKKKWWKKKWMK.....KWSK.",
+    "........KMWWKWWWWKWWMK.....KWSK.",
+    "........KMWWWWKWWWWWMK.....KWSK.",
+    "....K...KMWWWWKKWWWWMK.....KWSK.",
+    "...KYK..KMMMMMMMMMMMMK.....KWSK.",
+    "..KKYKKKKMMMMKKKKMMMMKKKKKKKWSK.",
+    ".KYYYYYKKMMMMMMMMMMMMK1111KKKKKK",
+    ".KRRRRRK1KMMMMMMMMMMK11111KYYYYK",
+    ".KYYYYYK11KMMMMMMMMK111111KKKKKK",
+    ".KKYYYKK111KMMMMMMK1111111KWWWWK",
+    ".KWWWWWK1111KKKKKK11111111KWWWWK",
+    ".KWWWWWK1111K3223K11111111KKYYKK",
+    ".KKKKKK11111K3223K111111111KYYK.",
+    ".K1111111111K3223K111111111KKKK.",
+    ".K1111111111K3223K111111111111K.",
+    ".K1112111211K3223K112111211121K.",
+    ".K1111111111K3223K111111111111K.",
+    ".K1111111111K3223K111111111111K.",
+    ".K1112111211K3223K112111211121K.",
+    ".K1111111111K3223K111111111111K.",
+    ".K1111111111K3223K111111111111K.",
+    "..KKKKKKKKKKKKKKKKKKKKKKKKKKKK..",
+    ".K3333333333333333333333333333K.",
+    ".K3333333333333333333333333333K.",
+    ".K3333333333333333333333333333K.",
+    ".K3333333333333333333333333333K.",
+};
+// King of hearts: three-quarter face, a pointed fair beard and no moustache, a sword raised behind his head.
+constexpr std::string_view KingOfHearts[] = {
+    "..............K...K...K.........",
+    ".............KYK.KYK.KYK......K.",
+    "............KYYYKYYYKYYYK...KKK.",
+    "............KYYYYYYYYYYYK.KKSSK.",
+    "............KYBYYRYYBYYYKKSSDDK.",
+    "...........KKKKKKKKKKKKKKSDDKK..",
+    "...........KWWWWWWWWKOOOKDKK....",
+    "...........KWKKWWKKWKOOOKK......",
+    "...........KWWKWWWKWKOOOK.......",
+    "...........KWWWKWWWWKOOOK.......",
+    "...........KWWWRRWWWKOOOK.......",
+    ".....KKK..KKWWWWWWWWKOOK........",
+    ".....KYKKKSKKKKKKKKKKKKK........",
+    "..KKKKYKSSDKYOYOYOYOYOK.........",
+    "..KWWKYKDDKKKOYOYOYOYKKKKKKKK...",
+    "..KWWKYKKK111KYOYOYOK11111KKK...",
+    "..KWWKYK111111KOYOYK111111K3K...",
+    "..KKKKKK11KKKKKKYOKKKKK111K33K..",
+    "..K1111111K21212KK21212K11K32K..",
+    "..K1111111K212121212121K11K33K..",
+    "..K1111111K212121212121K11K32K..",
+    "..K1111111K212121212121K11K33K..",
+    "..K1111111K212121212121K11K32K..",
+    "..K1111111K212121212121K11K33K..",
+    "..K1111111K212121212121K11K32K..",
+    "..K1111111K212121212121K11K33K..",
+    "..K1111111K212121212121K11K32K..",
+    "..K1111111K212121212121K11K22K..",
+    "...KKKKKKKKKKKKKKKKKKKKKKKKKKK..",
+    "..K332332332332332332332332332K.",
+    "..K332332332332332332332332332K.",
+    "..K332332332332332332332332332K.",
+    "..K332332332332332332332332332K.",
+};
+// King of spades: full face under a pointed crown with a jewelled fleuron, long forked grey beard,
+// a sword held point up.
+constexpr std::string_view KingOfSpades[] = {
+    "...KK.....K....KK....K..........",
+    "..KWSK...KYK..KYYK..KYK.........",
+    "..KWSK...KYYK.KRRK.KYYK.........",
+    "..KWSK...KYYYKKYYKKYYYK.........",
+    "..KWSK...KYYYYYYYYYYYYK.........",
+    "..KWSK...KY3YY3YY3YY3YK.........",
+    "..KWSK...KKKKKKKKKKKKKK.........",
+    "..KWSK...KSWWWWWWWWWWSK.........",
+    "..KWSK...KSWKKWWWWKKWSK.........",
+    "..KWSK...KSWWKWWWWKWWSK.........",
+    "..KWSK...KSWWWWKKWWWWSK.........",
+    "..KWSK...KSSWWWWWWWWSSK.........",
+    "..KWSKKKKKSSSSSSSSSSSSKKKKK.....",
+    "KKKKKKKK1KSSSSKKKKSSSSK1111K....",
+    "K333333K1KSSSSSSSSSSSSK11112K...",
+    "KKWWWWKK22KSSDSSSSDSSK2111222K..",
+    ".KWWWWK112KSSSDSSDSSSK11111211K.",
+    ".KWWWWK1111KSSSKKSSSK111111111K.",
+    ".KK33KK1111KSSK11KSSK111111111K.",
+    ".KKKKK211111KK1111KK1111211111K.",
+    ".K1112221112221112221112221112K.",
+    ".K1111211111211111211111211111K.",
+    ".K1111111111111111111111111111K.",
+    ".K1111111111111111111111111111K.",
+    ".K1211111211111211111211111211K.",
+    ".K2221112221112221112221112221K.",
+    ".K1211111211111211111211111211K.",
+    ".K1111111111111111111111111111K.",
+    "..KKKKKKKKKKKKKKKKKKKKKKKKKKKK..",
+    ".K3333333333333333333333333333K.",
+    ".K3333333333333333333333333333K.",
+    ".K3333333333333333333333333333K.",
+    ".K3333333333333333333333333333K.",
+};
+// King of diamonds: in profile, a grey beard along the jaw to a point, an axe with its blade turned
+// towards him.
+constexpr std::string_view KingOfDiamonds[] = {
+    "..KK........K...K...K...........",
+    ".KOOKK.....KYK.KYK.KYK..........",
+    ".KOOKDKK...KYYKYYYKYYK..........",
+    ".KOOKDDSK..KYYYYYYYYYK..........",
+    ".KOOKDDDSK.KYRYYBYYRYK..........",
+    ".KOOKDDDSKKKKKKKKKKKKKKK........",
+    ".KOOKDDDSK.KWWWWWWWWKDDDK.......",
+    ".KOOKDDSK..KWKKKWWWWKDKDK.......",
+    ".KOOKDKK...KWWKWWWWWKDDDK.......",
+    ".KOOKK....KWWWWWWWWWKDDDK.......",
+    ".KOOK....KWWWWWWWWWWKDDDK.......",
+    ".KOOK......KRWWWWWWWKDDK........",
+    ".KOOK......KKKKKKKKKKKKK........",
+    ".KOOKKKKKKKSDSDSDSDSKKKKKKK.....",
+    ".KOOK212111KDSDSDSDKK1KKK333K...",
+    ".KKKKKK1111KDSDSDKK111K333333K..",
+    ".KWWWWWK111KDSDKK21211K3333333K.",
+    ".KWWWWWK212KDKK1211121K3333333K.",
+    ".KWWWWWK1211K112111112K3333333K.",
+    ".KKKKKKK21211121211121K3333333K.",
+    ".KOOK21211121211121211K3333333K.",
+    ".KOOK12111112111112111K3333333K.",
+    ".KOOK21211121211121211K3333333K.",
+    ".KOOK11121211121211121K3333333K.",
+    ".KOOK11112111112111112K3333333K.",
+    ".KOOK11121211121211121K3333333K.",
+    ".KOOK22222222222222222K3333333K.",
+    ".KOOKKKKKKKKKKKKKKKKKKKKKKKKKK..",
+    ".KOOK1111111111111111111111111K.",
+    ".KOOK1111111111111111111111111K.",
+    ".KOOK1111111111111111111111111K.",
+    ".KOOK1111111111111111111111111K.",
+    ".KOOK1111111111111111111111111K.",
+};
+// clang-format on
+
+static_assert(fitsFigure(KingOfClubs) && fitsFigure(KingOfHearts) && fitsFigure(KingOfSpades) &&
+              fitsFigure(KingOfDiamonds));
+
+} // namespace
+
+CourtFigure kingFigure(Suit suit) {
+    static constexpr CourtFigure Figures[] = {
+        {KingOfClubs, {0, 0}},
+        {KingOfHearts, {0, 0}},
+        {KingOfSpades, {25, 0}},
+        {KingOfDiamonds, {25, 0}},
+    };
+    return Figures[static_cast<int>(suit)];
+}
+
+} // namespace art

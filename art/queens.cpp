@@ -1,0 +1,178 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// own
+#include "courts.h"
+
+// std
+#include <string_view>
+
+namespace art {
+
+namespace {
+
+// One string per row, as the figure stands in the upper half of the card, from the top of the
+// headgear down to below the divider's lowest step (rows under the divider do not show).
+
+// clang-format off
+// Queen of clubs: full face, fair hair falling straight, a tulip held to her breast.
+constexpr std::string_view QueenOfClubs[] = {
+    ".............K..KK..K...........",
+    "............KYKKYYKKYK..........",
+    "............KYYYYYYYYK..........",
+    "..........KKKYRYYYYRYKKK........",
+    ".........KYYKKKKKKKKKKYYK.......",
+    "........KYYKWWWWWWWWWWKYYK......",
+    "........KYYKWWKKWWKKWWKYYK......",
+    "........KYYKWWKWWWWKWWKYYK......",
+    "........KYYKWWWWWWWWWWKYYK......",
+    "........KYYKWWWWKKWWWWKYYK......",
+    "........KYYKWWWWWWWWWWKYYK......",
+    "........KYYKWWWRRRRWWWKYYK......",
+    ".......KYYYKWWWWWWWWWWKYYYK.....",
+    ".....KKKYYYYKWWWWWWWWKYYYYK.....",
+    "....K11KYYYYYKKKKKKKKYYYYYKK....",
+    "...K1111KYYYYKKRKRKRK1KYYYYKK...",
+    "..K111111KKKK1KRRRRRK11KKKK11K..",
+    ".K111111111111KRRRRRK111111111K.",
+    ".K1111111111111KRRRK1111111111K.",
+    ".K11111111111111KGK11111111111K.",
+    ".K2222222222222KKGKK2222222222K.",
+    ".K2323232323232KWWWK2323232323K.",
+    ".K2222222222222KWWWK2222222222K.",
+    ".K1K111K111K111KKKKK111K111K11K.",
+    ".K1K111K111K111K111K111K111K11K.",
+    ".K111K111K111K111K111K111K111KK.",
+    ".K111K111K111K111K111K111K111KK.",
+    ".K111K111K111K111K111K111K111KK.",
+    "..KKKKKKKKKKKKKKKKKKKKKKKKKKKK..",
+    ".K2222222222222222222222222222K.",
+    ".K2222222222222222222222222222K.",
+    ".K2222222222222222222222222222K.",
+    ".K2222222222222222222222222222K.",
+};
+// Queen of hearts: three-quarter face, auburn hair in waves, a rose raised beside her face.
+constexpr std::string_view QueenOfHearts[] = {
+    ".............K.K.K.K............",
+    "............KYKYKYKYK...........",
+    "............KYYYYYYYK...........",
+    "...........KKYBYYYBYKKK.........",
+    "..........KMKKKKKKKKKMMKK..KKKK.",
+    ".........KMKWWWWWWWWWWKMMKKRRMRK",
+    "........KMMKWKKWWWWKKWKMMKKRMRRK",
+    "........KMMKWWKWWWWWKWKMKKKMRRMK",
+    "........KMKWWWWWWWWWWKMMMK.KKKK.",
+    "........KMKWWWWWKWWWWKKMMK..KGK.",
+    "........KMMKWWWWKKWWWKMMMK.KGGK.",
+    "........KMMKWWWRRRWWWKMKMKKGGGK.",
+    "........KMMKWWWWWWWWKMMMMKKWWWK.",
+    "......KKKMMMKKKKKKKKMMKMMKKWWWK.",
+    ".....K32KMMMMK21112KMMMMMKKKKK..",
+    "....K33K1KMMK2111112KMMMK33K....",
+    "...K32K121KK212111212KKK2K23K...",
+    "...K33K111111111111111111K33K...",
+    "...K32K112121112121112121K23K...",
+    "...K33K111211111211111211K33K...",
+    "...K32K112121112121112121K23K...",
+    "...K33K111111111111111111K33K...",
+    "...K32K121112121112121112K23K...",
+    "...K33K211111211111211111K33K...",
+    "...K111111111111111111111111K...",
+    "...K333333333333333333333333K...",
+    "...K111111111111111111111111K...",
+    "....KKKKKKKKKKKKKKKKKKKKKKKK....",
+    "...K333333333333333333333333K...",
+    "....KKKKKKKKKKKKKKKKKKKKKKKK....",
+    "....KKKKKKKKKKKKKKKKKKKKKKKK....",
+    "....KKKKKKKKKKKKKKKKKKKKKKKK....",
+    "....KKKKKKKKKKKKKKKKKKKKKKKK....",
+};
+// Queen of spades: full face, black hair parted in the middle, a sceptre and a small flower.
+constexpr std::string_view QueenOfSpades[] = {
+    "..............K..K.........KKK..",
+    ".............KYKKYK.......KYYYK.",
+    "............KYYYYYYK......KYRYK.",
+    "............KYRYYRYK......KYYYK.",
+    "..........KKKKKKKKKKKK.....KYK..",
+    ".........KKKKKKWWKKKKKK....KYK..",
+    "........KKKWWWWWWWWWWKKK...KYK..",
+    "........KKKWWKKWWKKWWKKK...KYK..",
+    "........KKKWWKWWWWKWWKKK...KYK..",
+    "........KKKWWWWWWWWWWKKK...KYK..",
+    "........KKKWWWWKWWWWWKKK...KYK..",
+    ".......KKKKWWWWKKWWWWKKKK..KYK..",
+    "..K.K..KKKKWWWWRRWWWWKKKK.KKYKK.",
+    ".KAKAKKKKKKKWWWWWWWWKKKKKKKWWWK.",
+    ".KAYAK1KKKKKKKWWWWKKKKKKK1KWWWK.",
+    "..KAK12KKKKKKWKWKWKWKKKKK12KYK..",
+    ".KKGK111KKKK1KWWWWWWK1KKKK1KKKK.",
+    ".KGGK111133111KKKKKK1331111111K.",
+    ".KKGK1112133211121113311211121K.",
+    ".KWWWK111113311111133111111111K.",
+    ".KWWWK111111331111331111111111K.",
+    ".KKKK1211121133113311121112111K.",
+    ".K1111111111113333111111111111K.",
+    ".K1111111111111331111111111111K.",
+    ".K1121112111211121112111211121K.",
+    ".K1111111111111111111111111111K.",
+    ".K1111111111111111111111111111K.",
+    ".K2111211121112111211121112111K.",
+    "..KKKKKKKKKKKKKKKKKKKKKKKKKKKK..",
+    ".K3333333333333333333333333333K.",
+    ".K3333333333333333333333333333K.",
+    ".K3333333333333333333333333333K.",
+    ".K3333333333333333333333333333K.",
+};
+// Queen of diamonds: three-quarter face with a pointed chin, long red hair falling in locks to her
+// shoulders, a circlet of three lobes under a jewel, a daisy held up at her shoulder.
+constexpr std::string_view QueenOfDiamonds[] = {
+    "...............KK...............",
+    "..............KRRK..............",
+    "..........KK..KRRK..KK..........",
+    ".........KYYK.KYYK.KYYK.........",
+    ".........KYYYKYYYYKYYYK.........",
+    ".........KKKKKKKKKKKKKKK........",
+    "..KKK...KRRRRKKKKKKKRRRRK.......",
+    ".KWWWK.KRRRRKWWWWWWWKRRRRK......",
+    "KWWWWWKKRRRKWKKWWKKKWKRRRK......",
+    "KWWYWWKKRRRKWKWWWWWKWKRRRK......",
+    "KWWWWWKKRMRKWWWKWWWWWKRMRK......",
+    ".KWWWK.KRMRKWWKKWWWWWKRMRK......",
+    "..KGK..KRMRKWWRRRWWWKRRMRK......",
+    ".KLGK.KKRMRRKWWWWWWKRRRMRK......",
+    "..KGKK1KRMRRKKKWWKKKKRRMRKK.....",
+    ".KWWWK2KRMRRK12KK121KRRMRK2K....",
+    ".KWWWK1KRMRRK1111111KRRMRK11K...",
+    ".KKKKK1KRMRRK1112111KRRMRK11K...",
+    "...K111KRMRRK1111111KRRMRK11K...",
+    "...K112KKKKKK1211121KKKKKK21K...",
+    "...K111111111111111111111111K...",
+    "...K211121112111211121112111K...",
+    "...K111111111111111111111111K...",
+    "...K112111211121112111211121K...",
+    "...K111111111111111111111111K...",
+    "...K211121112111211121112111K...",
+    "...K111111111111111111111111K...",
+    "....KKKKKKKKKKKKKKKKKKKKKKKK....",
+    "...K222222222222222222222222K...",
+    "....KKKKKKKKKKKKKKKKKKKKKKKK....",
+    "....KKKKKKKKKKKKKKKKKKKKKKKK....",
+    "....KKKKKKKKKKKKKKKKKKKKKKKK....",
+    "....KKKKKKKKKKKKKKKKKKKKKKKK....",
+};
+// clang-format on
+
+static_assert(fitsFigure(QueenOfClubs) && fitsFigure(QueenOfHearts) && fitsFigure(QueenOfSpades) &&
+              fitsFigure(QueenOfDiamonds));
+
+} // namespace
+
+CourtFigure queenFigure(Suit suit) {
+    static constexpr CourtFigure Figures[] = {
+        {QueenOfClubs, {0, 0}},
+        {QueenOfHearts, {0, 0}},
+        {QueenOfSpades, {0, 0}},
+        {QueenOfDiamonds, {25, 0}},
+    };
+    return Figures[static_cast<int>(suit)];
+}
+
+} // namespace art
