@@ -129,13 +129,16 @@ CardPicture cardFace(int code) {
     const Inks inks{suit == Suit::Hearts || suit == Suit::Diamonds ? Red : Black};
 
     CardPicture pic = outlined(White);
-    // The index centred over the small pip, in the top-left corner and turned in the other; the
-    // wide "10" keeps a white column between itself and the outline.
+    // The index over the small pip, both centred on one column, in the top-left corner and turned
+    // in the other; the wide "10" keeps a white column between itself and the outline, so its pip
+    // moves one pixel right to stay under it.
     const PixelMap index = rankIndex(rank);
-    const int indexX = std::max(2, 5 - static_cast<int>(index[0].size()) / 2);
+    const int halfWidth = static_cast<int>(index[0].size()) / 2;
+    const int indexX = std::max(2, 5 - halfWidth);
+    const int pipX = indexX + halfWidth - 3;
     for (const bool turned : {false, true}) {
         stamp(pic, index, {indexX, 3, turned}, inks);
-        stamp(pic, smallPip(suit), {2, 12, turned}, inks);
+        stamp(pic, smallPip(suit), {pipX, 12, turned}, inks);
     }
     if (rank >= 11) {
         drawCourt(pic, rank, suit);
