@@ -13,44 +13,44 @@ namespace {
 // headgear down to below the divider's lowest step (rows under the divider do not show).
 
 // clang-format off
-// clang-format off
-// Jack of clubs: three-quarter face, a wide cap with a feather, fair hair, an arrow held upright.
+// Jack of clubs: three-quarter face turned to his left, fair hair under a red beret with a white
+// plume, a yellow falling collar, one fist on his hip and an arrow held upright in the other.
 constexpr std::string_view JackOfClubs[] = {
-    "....................KKK.....K...",
-    ".............KKKKKKKSSSK...KSK..",
-    "...........KK11111KSSSK...KSSSK.",
-    "..........K111111KSSSK....KSKSK.",
-    ".........K1111111KSSK1K...KKOKK.",
-    "........K33333333333333K...KOK..",
-    "........KKKKKKKKKKKKKKKK...KOK..",
-    ".........KWWWWWWWWWWKYYK...KOK..",
-    ".........KWKKWWWKKWWKYYK...KOK..",
-    ".........KWWKWWWWKWWKYYK...KOK..",
-    ".........KWWWWKWWWWWKYYK...KOK..",
-    ".........KWWWKKWWWWWKYYK...KOK..",
-    ".........KWWWWRRWWWWKYYK...KOK..",
-    "..........KWWWWWWWWKYYYK...KOK..",
-    "......KKKKKKKKKKKKKKYYKKK.KKKKK.",
-    ".....K1131111112211KKK311KKWWWK.",
-    "....K111311111111111113111KWWWK.",
-    "...K1111311111111111113111KKKKK.",
-    "...K1111311111122111113111KRORK.",
-    "...K1111311111111111113111KRORK.",
-    "..KKKK11311111111111113111KRKRK.",
-    "..KWWK113111111221111131111K.K..",
-    "..KWWK113111111111111131111K....",
-    "..KKKK113111111111111131111K....",
-    "...K11113111111221111131111K....",
-    "...K33333333333333333333333K....",
-    "...K11113111111111111131111K....",
-    "...K11113111111221111131111K....",
-    "....KKKKKKKKKKKKKKKKKKKKKKK.....",
-    "...K22222222222222222222222K....",
-    "...K22222222222222222222222K....",
-    "...K22222222222222222222222K....",
-    "...K22222222222222222222222K....",
+    ".........KKKK..............K....",
+    "........KWWWWKKKKKK.......KWK...",
+    "........KSKSWRRRRRRKK....KWSSK..",
+    "........KK.KRRRRRRRRRMK..KWSDK..",
+    "...........KRRRRRRRRRRMMKKKOKK..",
+    "..........KMMMMMMMMMMMMMK..O....",
+    ".........KOYYYYYYYYYYYYK...O....",
+    ".........KYOKYWWWYWWWSK....O....",
+    ".........KYOKWKKWWKKWSK....O....",
+    ".........KYOKWWNWWWNWSK....O....",
+    ".........KYOKWWWWWSWWSK....O....",
+    ".........KYOKWWWWWSKWSK....O....",
+    "..........KYKWWWRRMWWSK....O....",
+    "...........KKWWWWWWWSK.....O....",
+    "............KKWWWWSKK......O....",
+    "..............KWWSK.......ROR...",
+    "..........KKKKKKKKKKKKK...ROR...",
+    "........KBYYYYYYYYYYYOBK..MOM...",
+    "......KKBBKYYYYYYYYYOKBNK..O....",
+    "....KKBBBBBBKYYYYYYKBBBNK..O....",
+    "...KBBBNKKBBBBKYYKBBNKBBBKKOKK..",
+    "..KBBBNK.KBBBBBYBBBNNKBBYKWWSK..",
+    ".KBBBNK..KBBBBBNBBBNNKBNYKWWSK..",
+    ".KBBNK...KBBBBBYBBBNNKBNYKWWSK..",
+    ".KBBNKKKKKBBBBBNBBBNNKNNNKKOKK..",
+    ".KBNYKWWSKBBBBBYBBBNBBBNK.......",
+    "..KNYKWWSKBBBBBNBBBNYYYYK.......",
+    "...KYKWWSKBBBBBYYYYYOOOON.......",
+    "....KKKKKKBBYYYYOOOOBBBNN.......",
+    ".......KYYYYOOOOBBBBBBBB........",
+    ".......KOOOOBBBBBBBBBBBB........",
+    ".......KBBBBBBBBBBBBBBBB........",
+    "........BBBBBBBBBBBBBBBB........",
 };
-// Jack of hearts: in profile, a brimmed hat with a feather, curled hair, a leaf held up.
+// hearts (old)
 constexpr std::string_view JackOfHearts[] = {
     "............KKKKKK..KK..........",
     "...........K111111K.K2K.........",
@@ -86,8 +86,7 @@ constexpr std::string_view JackOfHearts[] = {
     "...K333333333333333333333333K...",
     "...K333333333333333333333333K...",
 };
-// Jack of spades: in profile facing the other way, black hair cut straight under a fringe, a tall
-// flat-topped cap, a halberd.
+// spades (old)
 constexpr std::string_view JackOfSpades[] = {
     "...........KKKKKKKKKKK.....K....",
     "...........K333333333K....KSK...",
@@ -123,7 +122,7 @@ constexpr std::string_view JackOfSpades[] = {
     "..K22222222222222222222222KOKK..",
     "..K22222222222222222222222KOKK..",
 };
-// Jack of diamonds: the laughing boy, full face, a feathered beret, a two-coloured tunic, a staff.
+// diamonds (old)
 constexpr std::string_view JackOfDiamonds[] = {
     "...KK........KKKKKK..KK.........",
     "..KYYK.....KK111111KKK2K........",
