@@ -13,7 +13,8 @@ namespace {
 // headgear down to below the divider's lowest step (rows under the divider do not show).
 
 // clang-format off
-// King of clubs: full face, brown beard, an orb in one hand and a sword upright in the other.
+// King of clubs: full face under a crown of three knobbed points, a full brown beard and moustache,
+// an ermine collar, a pointed sword upright in his fist and a golden orb raised in the other hand.
 constexpr std::string_view KingOfClubs[] = {
     "...K...........KK...............",
     "..KWK.....KK..KYYK..KK..........",
@@ -49,7 +50,8 @@ constexpr std::string_view KingOfClubs[] = {
     "......KBBNBBBKYYYOKBNBNNNK......",
     "......KBBNBBBKYYYOKBNBNNNK......",
 };
-// King of hearts: three-quarter face, a pointed fair beard and no moustache, a sword raised behind his head.
+// King of hearts: full face, one solid pointed fair beard and no moustache, a blue collar; his raised
+// fist holds a sword whose blade runs behind his head and out past the crown.
 constexpr std::string_view KingOfHearts[] = {
     ".KK............KK...............",
     "KWWKK......K..KYYK..K...........",
@@ -85,8 +87,8 @@ constexpr std::string_view KingOfHearts[] = {
     ".....KYYKRRRRRRMMRRRRMRKYYK.....",
     ".....KYYKRRRRRRMMRRRRMRKYYK.....",
 };
-// King of spades: full face under a pointed crown with a jewelled fleuron, long forked grey beard,
-// a sword held point up.
+// King of spades: three-quarter face under a crown of tall spikes, a long forked grey beard, a
+// purple mantle edged in gold, one hand on his hip and a pointed sword held low in the other.
 constexpr std::string_view KingOfSpades[] = {
     ".........K...K.KK.K...K....K....",
     ".........KK.KYKRRKYK.KK...KWK...",
@@ -122,8 +124,8 @@ constexpr std::string_view KingOfSpades[] = {
     ".......KFPPPYPFPPFPYPPPPK.......",
     ".......KFPPPYPFPPFPYPPPPK.......",
 };
-// King of diamonds: in profile, a grey beard along the jaw to a point, an axe with its blade turned
-// towards him.
+// King of diamonds: in profile (brow, nose, moustache, a brown beard to a point, an ear), one
+// open hand raised before him and an axe gripped behind, its blade turned towards him.
 constexpr std::string_view KingOfDiamonds[] = {
     ".........K...K...K...KK.........",
     "........KYK.KYK.KYK.KWSK.KKKK...",
