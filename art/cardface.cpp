@@ -97,14 +97,26 @@ void drawCourt(CardPicture& pic, int rank, Suit suit) {
         pic.set(FrameRight, y, Black);
     }
     static_assert(FrameRight - FrameLeft - 1 == FigureWidth + 2 * Margin);
-    static_assert((FrameBottom - FrameTop - 1) / 2 == FigureHeight + Margin);
-    const CourtFigure figure = courtFigure(rank, suit);
+    static_assert(FrameBottom - FrameTop - 1 == FigureHeight + 2 * Margin);
+
+    // The upper part with its pip, then every pixel under the divider taken from its turned place
+    // above it, then the divider itself.
+    const CourtFigure court = courtFigure(rank, suit);
     const Inks inks = courtInks(suit);
-    const int fx = FrameLeft + 1 + Margin;
-    const int fy = FrameTop + 1 + Margin;
-    for (const bool turned : {false, true}) {
-        stamp(pic, figure.upperHalf, {fx, fy, turned}, inks);
-        stamp(pic, smallPip(suit), {fx + figure.pipAt.x, fy + figure.pipAt.y, turned}, inks);
+    Picture<FigureWidth, FigureHeight> figure;
+    figure.fill(White);
+    stamp(figure, court.upperPart, {0, 0}, inks);
+    stamp(figure, smallPip(suit), court.pipAt, inks);
+    for (int x = 0; x < FigureWidth; ++x) {
+        for (int y = dividerRow(x) + 1; y < FigureHeight; ++y) {
+            figure.set(x, y, figure.at(FigureWidth - 1 - x, FigureHeight - 1 - y));
+        }
+        figure.set(x, dividerRow(x), Black);
+    }
+    for (int y = 0; y < FigureHeight; ++y) {
+        for (int x = 0; x < FigureWidth; ++x) {
+            pic.set(FrameLeft + 1 + Margin + x, FrameTop + 1 + Margin + y, figure.at(x, y));
+        }
     }
 }
 
@@ -117,13 +129,16 @@ CardPicture cardFace(int code) {
     const Inks inks{suit == Suit::Hearts || suit == Suit::Diamonds ? Red : Black};
 
     CardPicture pic = outlined(White);
-    // The index centred over the small pip, in the top-left corner and turned in the other; the
-    // wide "10" keeps a white column between itself and the outline.
+    // The index over the small pip, both centred on one column, in the top-left corner and turned
+    // in the other; the wide "10" keeps a white column between itself and the outline, so its pip
+    // moves one pixel right to stay under it.
     const PixelMap index = rankIndex(rank);
-    const int indexX = std::max(2, 5 - static_cast<int>(index[0].size()) / 2);
+    const int halfWidth = static_cast<int>(index[0].size()) / 2;
+    const int indexX = std::max(2, 5 - halfWidth);
+    const int pipX = indexX + halfWidth - 3;
     for (const bool turned : {false, true}) {
         stamp(pic, index, {indexX, 3, turned}, inks);
-        stamp(pic, smallPip(suit), {2, 12, turned}, inks);
+        stamp(pic, smallPip(suit), {pipX, 12, turned}, inks);
     }
     if (rank >= 11) {
         drawCourt(pic, rank, suit);

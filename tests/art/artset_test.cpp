@@ -276,7 +276,8 @@ TEST_F(ArtSetTest, SevensAndEightsHaveTheirCentrePipsMidwayBetweenTheSidePips) {
 }
 
 // The corner index touches neither the outline nor a pip: the ink joined to it, corner to corner
-// included, stays inside the outline, left of the large pips and above the small pip.
+// included, stays inside the outline, left of the large pips and above the small pip, and it is
+// centred over the small pip.
 TEST_F(ArtSetTest, CornerIndexStandsFree) {
     for (const int code : faces()) {
         const CardPicture& pic = set().card(code);
@@ -290,6 +291,16 @@ TEST_F(ArtSetTest, CornerIndexStandsFree) {
             EXPECT_GE(index.top, 2) << where;
             EXPECT_LE(index.right, 10) << where;
             EXPECT_LE(index.bottom, 10) << where;
+            Box digits, pip;
+            for (int y = 2; y < 20; ++y) {
+                for (int x = 1; x < 11; ++x) {
+                    if (at(x, y) != White) {
+                        (y <= index.bottom ? digits : pip).add(x, y);
+                    }
+                }
+            }
+            EXPECT_EQ(digits.left + digits.right, pip.left + pip.right)
+                << where << " index not centred over its pip";
         }
     }
 }

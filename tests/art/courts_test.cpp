@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // own
 #include "artset.h"
+#include "courts.h"
 
 // std
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace art {
@@ -87,6 +89,81 @@ TEST(CourtCardsTest, NoTwoCourtsShareTheirOutline) {
             EXPECT_LT(5 * both, 3 * either)
                 << a << " and " << b << " share " << both << " of " << either << " black pixels";
         }
+    }
+}
+
+// The light and the dark tone of one hue are one cloth, a fold or a shadow in it; a face and its
+// silver shade are one face.
+std::uint8_t hueOf(std::uint8_t colour) {
+    switch (colour) {
+    case Navy:
+        return Blue;
+    case Maroon:
+        return Red;
+    case Olive:
+        return Yellow;
+    case Teal:
+        return Aqua;
+    case Purple:
+        return Fuchsia;
+    case Green:
+        return Lime;
+    case Silver:
+        return White;
+    default:
+        return colour;
+    }
+}
+
+// Whatever crosses the divider meets its turned copy there: the pixel just below the line is the
+// same cloth, face or outline as the one just above it, in every column.
+TEST(CourtCardsTest, HalvesMeetAtTheDividerWithoutAJump) {
+    for (const int code : CourtCodes) {
+        const CardPicture& pic = card(code);
+        const Frame f = frameOf(pic);
+        const int left = f.left + 2, top = f.top + 2;
+        std::string above, below;
+        for (int x = 0; x < FigureWidth; ++x) {
+            const int y = top + dividerRow(x);
+            ASSERT_EQ(pic.at(left + x, y), Black) << code << " divider at column " << x;
+            above += static_cast<char>('a' + hueOf(pic.at(left + x, y - 1)));
+            below += static_cast<char>('a' + hueOf(pic.at(left + x, y + 1)));
+        }
+        EXPECT_EQ(above, below) << code << " (one letter a colour, a = black)";
+    }
+}
+
+// Each court's main garment, in its suit's colour, is modelled with the partner tone of that
+// colour: folds and a shadow side, not one flat fill.
+struct Dress {
+    int code;
+    std::uint8_t main, partner;
+};
+constexpr Dress Dresses[] = {
+    {11, Blue, Navy},      {12, Blue, Navy},  {13, Blue, Navy},      {24, Red, Maroon},
+    {25, Red, Maroon},     {26, Red, Maroon}, {37, Purple, Fuchsia}, {38, Purple, Fuchsia},
+    {39, Purple, Fuchsia}, {50, Teal, Aqua},  {51, Teal, Aqua},      {52, Teal, Aqua},
+};
+
+TEST(CourtCardsTest, MainGarmentIsShadedWithItsPartnerTone) {
+    for (const Dress& dress : Dresses) {
+        const CardPicture& pic = card(dress.code);
+        const Frame f = frameOf(pic);
+        int main = 0, partner = 0, touching = 0;
+        for (int y = f.top + 1; y < f.bottom; ++y) {
+            for (int x = f.left + 1; x < f.right; ++x) {
+                main += pic.at(x, y) == dress.main;
+                if (pic.at(x, y) != dress.partner) {
+                    continue;
+                }
+                ++partner;
+                touching += pic.at(x - 1, y) == dress.main || pic.at(x + 1, y) == dress.main ||
+                            pic.at(x, y - 1) == dress.main || pic.at(x, y + 1) == dress.main;
+            }
+        }
+        EXPECT_GE(main, 150) << dress.code << " has too little of its garment colour";
+        EXPECT_GE(6 * partner, main) << dress.code << ": " << partner << " shaded of " << main;
+        EXPECT_GE(touching, 24) << dress.code << " shade stands apart from the garment";
     }
 }
 
