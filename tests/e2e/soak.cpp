@@ -15,6 +15,7 @@
 #include "moves.h"
 #include "screenboard.h"
 #include "screengrab.h"
+#include "waitfor.h"
 #include "xprobe.h"
 
 // Qt
@@ -55,16 +56,9 @@ public:
 
     Window findWindow(const char* caption) const { return ::findWindow(m_display, caption); }
 
-    // Polls until the condition holds, five seconds at most; says whether it held.
+    // What a click brings must show within five seconds.
     static bool waitFor(const std::function<bool()>& condition) {
-        const auto until = Clock::now() + std::chrono::seconds(5);
-        while (!condition()) {
-            if (Clock::now() > until) {
-                return false;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
+        return gaps::test::waitFor(condition, std::chrono::seconds(5));
     }
 
     // An open dialog of the game, or 0.

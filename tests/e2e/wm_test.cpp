@@ -6,6 +6,7 @@
 // own
 #include "gamedriver.h"
 #include "moves.h"
+#include "waitfor.h"
 
 // Qt
 #include <QCoreApplication>
@@ -40,7 +41,7 @@ QString g_game, g_art, g_artefacts;
 
 const std::string Caption = gamewindow::Caption;
 constexpr QRgb BoardGreen = qRgb(0, 128, 0);
-constexpr int StartMs = 20000;
+constexpr std::chrono::seconds StartTime(20);
 
 using Board = GameDriver::Board;
 
@@ -50,18 +51,7 @@ struct WindowManager {
     QStringList arguments;
 };
 
-// Polls until the condition holds or the time is up; says whether it held.
-bool waitFor(const std::function<bool()>& condition, int milliseconds) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > milliseconds) {
-            return false;
-        }
-        QThread::msleep(10);
-    }
-    return true;
-}
+using gaps::test::waitFor;
 
 bool contains(const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
@@ -74,7 +64,8 @@ protected:
         ASSERT_NE(m_display, nullptr) << "no display";
 
         // The one before, if any, leaves when the server has seen its connection close.
-        ASSERT_TRUE(waitFor([this] { return !xprop::windowManagerRunning(m_display); }, 5000))
+        ASSERT_TRUE(waitFor([this] { return !xprop::windowManagerRunning(m_display); },
+                            std::chrono::seconds(5)))
             << "a window manager runs already";
         m_manager.setProcessChannelMode(QProcess::MergedChannels);
         m_manager.setStandardOutputFile(m_game.artefact(QStringLiteral("manager.log")));
@@ -84,7 +75,7 @@ protected:
         // mapped before that may never be managed.
         std::string seen;
         const bool ready =
-            xprop::waitForWindowManager(m_display, std::chrono::milliseconds(StartMs), seen);
+            xprop::waitForWindowManager(m_display, std::chrono::milliseconds(StartTime), seen);
         std::printf("%s: %s\n", GetParam().name.c_str(), seen.c_str());
         std::fflush(stdout);
         ASSERT_TRUE(ready) << GetParam().name << " is not ready: " << seen;
@@ -125,7 +116,7 @@ protected:
                     return m_game.grab(DefaultRootWindow(m_display), area) ==
                            m_game.grab(window, area);
                 },
-                5000);
+                std::chrono::seconds(5));
         }
         m_game.screenshot(what);
     }
@@ -188,7 +179,7 @@ TEST_P(WindowManagerTest, FramesTheFixedWindowWithItsCaptionIconAndBoardInPlace)
             return contains(xprop::atomNames(m_display, main, "_NET_WM_STATE"),
                             "_NET_WM_STATE_ABOVE");
         },
-        5000))
+        std::chrono::seconds(5)))
         << "the window manager did not take requests; " << m_game.whatItSaw("requests");
     const auto states = xprop::atomNames(m_display, main, "_NET_WM_STATE");
     EXPECT_FALSE(contains(states, "_NET_WM_STATE_MAXIMIZED_HORZ"));
@@ -261,7 +252,7 @@ TEST_P(WindowManagerTest, DialogsAreModalAndTransientForTheWindow) {
                 const auto after = m_game.board();
                 return m_game.openDialog() != 0 || (after && (*after)[to] != (*before)[to]);
             },
-            5000))
+            std::chrono::seconds(5)))
             << "move " << moves << " from " << from << " to " << to << " did not show; "
             << m_game.whatItSaw("move");
     }
@@ -343,7 +334,7 @@ TEST_P(WindowManagerTest, KeepsPicturesAtOneAndAHalfTimesTheSize) {
             previous = window;
             return drawn;
         },
-        StartMs))
+        StartTime))
         << "the window was never drawn; " << m_game.whatItSaw("never-drawn");
     screenshotOf(main, QStringLiteral("150"));
     EXPECT_EQ(attributes.width, 2 * ScreenBoard::Width);

@@ -3,14 +3,14 @@
 #include "gamedriver.h"
 #include "messages.h"
 #include "screengrab.h"
+#include "waitfor.h"
 
 // Qt
-#include <QElapsedTimer>
 #include <QFile>
-#include <QThread>
 
 // std
 #include <array>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string_view>
@@ -28,22 +28,11 @@ namespace {
 
 constexpr std::array<std::string_view, 3> DialogTitles = {gaps::StalemateTitle, gaps::GameOverTitle,
                                                           gaps::WinTitle};
-constexpr int StartMs = 20000;
-constexpr int BoardMs = 15000;
-constexpr int DialogMs = 5000;
+constexpr std::chrono::seconds StartTime(20);
+constexpr std::chrono::seconds BoardTime(15);
+constexpr std::chrono::seconds DialogTime(5);
 
-// Polls until the condition holds or the time is up; says whether it held.
-bool waitFor(const std::function<bool()>& condition, int milliseconds) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > milliseconds) {
-            return false;
-        }
-        QThread::msleep(10);
-    }
-    return true;
-}
+using gaps::test::waitFor;
 
 QString runningTestName() {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -76,7 +65,7 @@ GameDriver::~GameDriver() {
     }
     // The next game must not find this one's window.
     if (!waitFor([this] { return shownWindows(m_display, gamewindow::Caption).empty(); },
-                 DialogMs)) {
+                 DialogTime)) {
         ADD_FAILURE() << "the killed game's window stayed on the screen; "
                       << whatItSaw("window-stayed");
     }
@@ -127,10 +116,10 @@ bool GameDriver::start(const QProcessEnvironment& env) {
                 xprop::items(m_display, DefaultRootWindow(m_display), "_NET_ACTIVE_WINDOW");
             return !managed || (!active.empty() && active.front() == main);
         },
-        StartMs);
+        StartTime);
     if (!shown) {
         ADD_FAILURE() << "the game window was not shown" << (managed ? " and focused" : "")
-                      << " within " << StartMs / 1000 << " s; " << whatItSaw("start");
+                      << " within " << StartTime.count() << " s; " << whatItSaw("start");
         return false;
     }
     m_window = main;
@@ -180,8 +169,8 @@ GameDriver::XWindow GameDriver::openDialog() const {
 
 std::optional<GameDriver::XWindow> GameDriver::waitForDialog(const char* what) {
     XWindow dialog = 0;
-    if (!waitFor([&] { return (dialog = openDialog()) != 0; }, BoardMs)) {
-        ADD_FAILURE() << "no dialog came for " << what << " within " << BoardMs / 1000 << " s; "
+    if (!waitFor([&] { return (dialog = openDialog()) != 0; }, BoardTime)) {
+        ADD_FAILURE() << "no dialog came for " << what << " within " << BoardTime.count() << " s; "
                       << whatItSaw("no-dialog");
         return std::nullopt;
     }
@@ -191,7 +180,7 @@ std::optional<GameDriver::XWindow> GameDriver::waitForDialog(const char* what) {
 bool GameDriver::answer(XWindow dialog) {
     XSetInputFocus(m_display, dialog, RevertToPointerRoot, CurrentTime);
     pressChord(m_display, {XK_Return});
-    if (!waitFor([&] { return !isShown(dialog); }, DialogMs)) {
+    if (!waitFor([&] { return !isShown(dialog); }, DialogTime)) {
         ADD_FAILURE() << "a dialog stayed open after Return; " << whatItSaw("dialog-stayed");
         return false;
     }
@@ -246,9 +235,9 @@ GameDriver::waitForBoard(const std::function<bool(const Board&)>& accept, const 
             shown = board();
             return shown && (!accept || accept(*shown));
         },
-        BoardMs);
+        BoardTime);
     if (!seen) {
-        ADD_FAILURE() << "the screen never showed " << what << " within " << BoardMs / 1000
+        ADD_FAILURE() << "the screen never showed " << what << " within " << BoardTime.count()
                       << " s; " << whatItSaw("no-board");
         return std::nullopt;
     }
@@ -282,7 +271,7 @@ void GameDriver::clickCell(int position) const {
 bool GameDriver::chooseFromMenu(const char* menuKey, const char* entryKey) {
     XSetInputFocus(m_display, m_window, RevertToPointerRoot, CurrentTime);
     pressChord(m_display, {XK_Alt_L, XStringToKeysym(menuKey)});
-    if (!waitFor([this] { return shownPopup(m_display, m_window) != 0; }, DialogMs)) {
+    if (!waitFor([this] { return shownPopup(m_display, m_window) != 0; }, DialogTime)) {
         ADD_FAILURE() << "Alt+" << menuKey << " opened no menu; " << whatItSaw("no-menu");
         return false;
     }

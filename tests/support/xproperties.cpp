@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // own
 #include "xproperties.h"
+#include "waitfor.h"
 
 // std
 #include <sstream>
@@ -100,14 +101,10 @@ bool waitForWindowManager(Display* display, std::chrono::milliseconds limit, std
     const auto until = start + limit;
     const Window root = DefaultRootWindow(display);
     std::ostringstream out;
-    while (!windowManagerRunning(display)) {
-        if (Clock::now() > until) {
-            out << "no window manager announced itself on the root within " << limit.count()
-                << " ms";
-            seen = out.str();
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (!gaps::test::waitFor([&] { return windowManagerRunning(display); }, limit)) {
+        out << "no window manager announced itself on the root within " << limit.count() << " ms";
+        seen = out.str();
+        return false;
     }
     const auto announced = Clock::now();
     const Window check = items(display, root, "_NET_SUPPORTING_WM_CHECK").front();
