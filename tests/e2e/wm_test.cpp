@@ -71,11 +71,12 @@ protected:
         m_manager.setStandardOutputFile(m_game.artefact(QStringLiteral("manager.log")));
         m_manager.start(GetParam().program, GetParam().arguments);
         ASSERT_TRUE(m_manager.waitForStarted()) << GetParam().name << " did not start";
-        // The game is started only once the manager answers from its main loop: a window
-        // mapped before that may never be managed.
+        // The game is started only once the manager answers from its main loop. Openbox
+        // announces itself early and then, while it looks at the windows already there, sets
+        // aside the events that come meanwhile where its main loop never looks: a window mapped
+        // then is never managed.
         std::string seen;
-        const bool ready =
-            xprop::waitForWindowManager(m_display, std::chrono::milliseconds(StartTime), seen);
+        const bool ready = xprop::waitForWindowManager(m_display, StartTime, seen);
         std::printf("%s: %s\n", GetParam().name.c_str(), seen.c_str());
         std::fflush(stdout);
         ASSERT_TRUE(ready) << GetParam().name << " is not ready: " << seen;
