@@ -282,7 +282,9 @@ bool GameDriver::chooseFromMenu(const char* menuKey, const char* entryKey) {
 std::string GameDriver::whatItSaw(const char* name) const {
     std::ostringstream out;
     out << "the game ";
-    if (m_game.state() == QProcess::Running) {
+    if (m_game.program().isEmpty()) {
+        out << "was not started";
+    } else if (m_game.state() == QProcess::Running) {
         out << "runs";
     } else if (m_game.exitStatus() == QProcess::CrashExit) {
         out << "crashed";
