@@ -11,14 +11,12 @@
 // Qt
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QThread>
 
 // std
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -42,8 +40,6 @@ QString g_game, g_art, g_artefacts;
 const std::string Caption = gamewindow::Caption;
 constexpr QRgb BoardGreen = qRgb(0, 128, 0);
 constexpr std::chrono::seconds StartTime(20);
-
-using Board = GameDriver::Board;
 
 struct WindowManager {
     std::string name;
