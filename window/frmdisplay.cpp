@@ -4,6 +4,7 @@
 #include "cardcell.h"
 #include "cardcellaccessible.h"
 #include "clockrandom.h"
+#include "gamewindow.h"
 #include "leakcheck.h"
 #include "messagedialog.h"
 
@@ -21,10 +22,6 @@
 
 namespace {
 
-// Where the board area asks to stand on the screen.
-constexpr int BoardScreenX = 4;
-constexpr int BoardScreenY = 115;
-
 qreal screenScale() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen != nullptr ? screen->devicePixelRatio() : 1.0;
@@ -40,11 +37,12 @@ frmDisplay::frmDisplay(std::unique_ptr<gaps::RandomSource> random)
       m_rules(m_state, *this, *m_random), m_pictures(screenScale()) {
     // Installing the same factory again changes nothing.
     QAccessible::installFactory(CardCellAccessible::create);
-    setWindowTitle(QStringLiteral("SORREL Gaps - Solitaire"));
+    setWindowTitle(QString::fromLatin1(gamewindow::Caption));
     setWindowIcon(m_pictures.icon());
     createMenu();
     createBoard();
     const int menuHeight = menuBar()->sizeHint().height();
+    using namespace gamewindow;
     setFixedSize(BoardWidth, BoardHeight + menuHeight);
     setGeometry(BoardScreenX, BoardScreenY - menuHeight, BoardWidth, BoardHeight + menuHeight);
 }
@@ -86,7 +84,7 @@ void frmDisplay::createBoard() {
     m_board = new QWidget(this);
     m_board->setObjectName(QStringLiteral("board"));
     m_board->setAccessibleName(QStringLiteral("Board"));
-    m_board->setFixedSize(BoardWidth, BoardHeight);
+    m_board->setFixedSize(gamewindow::BoardWidth, gamewindow::BoardHeight);
     m_board->setAutoFillBackground(true);
     QPalette palette = m_board->palette();
     palette.setColor(QPalette::Window, QColor(0, 128, 0));
@@ -94,9 +92,7 @@ void frmDisplay::createBoard() {
     for (int p = 1; p <= gaps::Positions; ++p) {
         auto* cell = new CardCell(p, m_board);
         cell->setObjectName(QStringLiteral("imgCard%1").arg(p));
-        const int c = (p - 1) % gaps::Columns;
-        const int r = (p - 1) / gaps::Columns;
-        cell->move(5 + 60 * c, 33 + 92 * r);
+        cell->move(gamewindow::cellX(p), gamewindow::cellY(p));
         connect(cell, &CardCell::clicked, this,
                 [this](int position) { m_rules.ClickCard(static_cast<std::int16_t>(position)); });
         m_cells[p] = cell;

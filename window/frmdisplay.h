@@ -25,9 +25,6 @@ class frmDisplay : public QMainWindow, public gaps::BoardView {
     Q_OBJECT
 
 public:
-    static constexpr int BoardWidth = 791;
-    static constexpr int BoardHeight = 435;
-
     // Without a random source the game's own clock-seeded generator serves.
     explicit frmDisplay(std::unique_ptr<gaps::RandomSource> random = nullptr);
     ~frmDisplay() override;

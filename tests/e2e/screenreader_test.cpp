@@ -4,26 +4,23 @@
 // dropped back. Played with the mouse only, as the game is.
 // own
 #include "gamedriver.h"
-#include "screenboard.h"
+#include "moves.h"
 
 // Qt
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRect>
-#include <QThread>
 
 // std
-#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
 
 namespace {
 
-QString g_game, g_exporter, g_reader, g_artefacts;
+QString g_game, g_art, g_reader, g_artefacts;
 
 using Board = ScreenBoard::Board;
 
@@ -55,12 +52,6 @@ QString spokenName(int code, int position) {
 class ScreenReaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        QDir().mkpath(g_artefacts);
-        const QString art = g_artefacts + QStringLiteral("/art");
-        int code = -1;
-        GameDriver::run(g_exporter, {art}, &code);
-        ASSERT_EQ(code, 0) << "the art exporter failed";
-        m_screen.emplace(art);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         // No screen reader runs here to ask for the tree, so the game is told to give it.
         env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
@@ -73,27 +64,6 @@ protected:
             m_reader.kill();
             m_reader.waitForFinished();
         }
-        if (HasFailure()) {
-            m_game.screenshot(QStringLiteral("screen-reader-failed"));
-        }
-    }
-
-    Board waitForBoard(const std::function<bool(const Board&)>& accept, const char* what) {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < 15000) {
-            if (m_game.answerDialogs() == 0) {
-                const QImage shot = m_game.screenshot(QStringLiteral("screen-reader-latest"));
-                const auto board = m_screen->read(shot.copy(
-                    ScreenBoard::Left, ScreenBoard::Top, ScreenBoard::Width, ScreenBoard::Height));
-                if (board && ScreenBoard::isValid(*board) && accept(*board)) {
-                    return *board;
-                }
-            }
-            QThread::msleep(50);
-        }
-        ADD_FAILURE() << "the screen never showed " << what;
-        return {};
     }
 
     // Starts the listening screen reader once the game is up; it reads the tree once and then
@@ -149,8 +119,7 @@ protected:
                 QRect(box[0].toInt(), box[1].toInt(), box[2].toInt(), box[3].toInt())};
             // A cell's box stands where the screen shows that cell, its middle the click point.
             for (int p = 1; p <= 52; ++p) {
-                if (cell.box ==
-                    QRect(ScreenBoard::cellX(p) - 29, ScreenBoard::cellY(p) - 39, 58, 78)) {
+                if (cell.box == ScreenBoard::cellArea(p)) {
                     cells[p] = cell;
                 }
             }
@@ -192,17 +161,16 @@ protected:
         return {};
     }
 
-    void click(int position) {
-        m_game.click(ScreenBoard::cellX(position), ScreenBoard::cellY(position));
-    }
+    void click(int position) { m_game.clickCell(position); }
 
-    GameDriver m_game{g_game, g_artefacts};
-    std::optional<ScreenBoard> m_screen;
+    GameDriver m_game{g_game, g_art, g_artefacts};
     QProcess m_reader;
 };
 
 TEST_F(ScreenReaderTest, CellsTellWhatTheyShowWhereAndWhichCardIsHeld) {
-    const Board first = waitForBoard([](const Board&) { return true; }, "the first deal");
+    const auto shown = m_game.waitForBoard({}, "the first deal");
+    ASSERT_TRUE(shown.has_value());
+    const Board first = *shown;
     listen();
     ASSERT_FALSE(HasFatalFailure());
     expectReaderTells(first, 0, QStringLiteral("start"));
@@ -221,18 +189,19 @@ TEST_F(ScreenReaderTest, CellsTellWhatTheyShowWhereAndWhichCardIsHeld) {
     click(b);
     expectReaderTells(first, 0, QStringLiteral("dropped-back"));
 
-    const auto move = ScreenBoard::legalMove(first);
-    ASSERT_TRUE(move.has_value()) << "a board that is not stuck has a legal move";
-    const auto [from, to] = *move;
+    const auto moves = gaps::test::legalMoves(first);
+    ASSERT_FALSE(moves.empty()) << "a board that is not stuck has a legal move";
+    const auto [from, to] = moves[0];
     click(from);
     expectReaderTells(first, from, QStringLiteral("held-for-move"));
     click(to);
     // A move that leaves the board stuck brings a dialog and a new deal; either way the tree
     // must tell what the screen then shows.
-    const Board after =
-        waitForBoard([&, gap = to](const Board& now) { return now[gap] != ScreenBoard::Blank; },
-                     "the card in the gap");
-    expectReaderTells(after, 0, QStringLiteral("after-move"));
+    const auto after =
+        m_game.waitForBoard([gap = to](const Board& now) { return now[gap] != ScreenBoard::Blank; },
+                            "the card in the gap");
+    ASSERT_TRUE(after.has_value());
+    expectReaderTells(*after, 0, QStringLiteral("after-move"));
 }
 
 } // namespace
@@ -241,11 +210,11 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     if (argc != 5) {
-        std::fprintf(stderr, "usage: screenreader_test GAME ARTEXPORT SCREEN-READER ARTEFACTS\n");
+        std::fprintf(stderr, "usage: screenreader_test GAME ART SCREEN-READER ARTEFACTS\n");
         return 2;
     }
     g_game = QString::fromLocal8Bit(argv[1]);
-    g_exporter = QString::fromLocal8Bit(argv[2]);
+    g_art = QString::fromLocal8Bit(argv[2]);
     g_reader = QString::fromLocal8Bit(argv[3]);
     g_artefacts = QString::fromLocal8Bit(argv[4]);
     return RUN_ALL_TESTS();

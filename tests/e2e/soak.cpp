@@ -1,22 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Plays the real game for a while with random clicks on cards and gaps, legal and illegal moves
 // alike, answering every dialog with its willing button, and after each click reads the board
-// back from the screen: it must always be a valid board (48 distinct faces and four gaps). At the
-// end the game's resident memory must stand within 5 % of where it stood after the first hundred
-// clicks, and Game, Exit must end it with status 0. The toolkit spends a one-off 2 MB or so on the
-// first dialog it opens (its window, style icons and text layout); when that comes after the
+// back from the screen: it must always be a valid board (48 distinct faces and four gaps), and a
+// legal move must show the card in its gap, or bring a dialog when it leaves the board stuck. At
+// the end the game's resident memory must stand within 5 % of where it stood after the first
+// hundred clicks, and Game, Exit must end it with status 0. The toolkit spends a one-off 2 MB or so
+// on the first dialog it opens (its window, style icons and text layout); when that comes after the
 // hundredth click, the baseline is taken after it, so that the check looks for growth, not for
 // that first use. Under AddressSanitizer freed memory is held back on purpose, so there the
 // memory check is left out ("no-memory-check").
 // usage: soak GAME ARTDIR SECONDS ARTEFACTS [no-memory-check]
 // own
+#include "messages.h"
+#include "moves.h"
 #include "screenboard.h"
+#include "screengrab.h"
+#include "waitfor.h"
 #include "xprobe.h"
 
 // Qt
 #include <QImage>
 
 // std
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -24,14 +30,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <random>
+#include <string>
+#include <string_view>
 #include <thread>
 
 // POSIX, X11
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,7 +47,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using Board = ScreenBoard::Board;
-constexpr int Blank = ScreenBoard::Blank;
 
 class Soak {
 public:
@@ -51,72 +57,87 @@ public:
 
     Window findWindow(const char* caption) const { return ::findWindow(m_display, caption); }
 
-    // Presses Return on an open dialog of the game: OK, or Yes to play on.
-    bool answerDialog() {
-        for (const char* title : {"SORRELGaps", "Game Over", "Congratulations!"}) {
-            const Window dialog = findWindow(title);
-            if (dialog != 0) {
-                XSetInputFocus(m_display, dialog, RevertToPointerRoot, CurrentTime);
-                key({XK_Return});
-                ++dialogs;
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-                return true;
-            }
-        }
-        return false;
+    // What a click brings must show within five seconds.
+    static bool waitFor(const std::function<bool()>& condition) {
+        return gaps::test::waitFor(condition, std::chrono::seconds(5));
     }
 
-    void key(std::initializer_list<KeySym> chord) {
-        for (const KeySym k : chord) {
-            XTestFakeKeyEvent(m_display, XKeysymToKeycode(m_display, k), True, CurrentTime);
+    // An open dialog of the game, or 0.
+    Window openDialog() const {
+        for (const std::string_view title :
+             {gaps::StalemateTitle, gaps::GameOverTitle, gaps::WinTitle}) {
+            if (const Window dialog = findWindow(std::string(title).c_str()); dialog != 0) {
+                return dialog;
+            }
         }
-        for (auto it = std::rbegin(chord); it != std::rend(chord); ++it) {
-            XTestFakeKeyEvent(m_display, XKeysymToKeycode(m_display, *it), False, CurrentTime);
-        }
-        XSync(m_display, False);
+        return 0;
+    }
+
+    // Presses Return on an open dialog of the game (OK, or Yes to play on) and waits for it to
+    // close; false when it stays.
+    bool answerDialog(Window dialog) {
+        XSetInputFocus(m_display, dialog, RevertToPointerRoot, CurrentTime);
+        pressChord(m_display, {XK_Return});
+        ++dialogs;
+        return waitFor([&] {
+            XWindowAttributes attributes{};
+            return XGetWindowAttributes(m_display, dialog, &attributes) == 0 ||
+                   attributes.map_state != IsViewable;
+        });
     }
 
     void click(int position) {
         clickAt(m_display, ScreenBoard::cellX(position), ScreenBoard::cellY(position));
     }
 
-    std::optional<Board> readBoard(QImage* shot = nullptr) {
-        XImage* image =
-            XGetImage(m_display, DefaultRootWindow(m_display), ScreenBoard::Left, ScreenBoard::Top,
-                      ScreenBoard::Width, ScreenBoard::Height, AllPlanes, ZPixmap);
-        if (image == nullptr) {
-            return std::nullopt;
-        }
-        QImage board(ScreenBoard::Width, ScreenBoard::Height, QImage::Format_RGB32);
-        for (int y = 0; y < board.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(board.scanLine(y));
-            for (int x = 0; x < board.width(); ++x) {
-                line[x] = 0xff000000U | static_cast<QRgb>(XGetPixel(image, x, y) & 0xffffffU);
-            }
-        }
-        XDestroyImage(image);
-        if (shot != nullptr) {
-            *shot = board;
-        }
-        return m_screen.read(board);
+    void key(std::initializer_list<KeySym> chord) { pressChord(m_display, chord); }
+
+    std::optional<Board> readBoard() const {
+        const auto board =
+            m_screen.read(grabArea(m_display, DefaultRootWindow(m_display), ScreenBoard::area()));
+        return board && ScreenBoard::isValid(*board) ? board : std::nullopt;
     }
 
-    // The screen after a click: dialogs answered, then a valid board within two seconds.
+    // The screen after a click that moves nothing: dialogs answered, then a valid board.
     std::optional<Board> settle() {
-        const auto until = Clock::now() + std::chrono::seconds(2);
-        while (Clock::now() < until) {
-            if (!answerDialog()) {
-                const auto board = readBoard();
-                if (board && ScreenBoard::isValid(*board)) {
-                    return board;
-                }
+        std::optional<Board> board;
+        waitFor([&] {
+            if (const Window dialog = openDialog(); dialog != 0) {
+                return !answerDialog(dialog);
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        QImage shot;
-        readBoard(&shot);
-        shot.save(QString::fromLocal8Bit(m_artefacts) + QStringLiteral("/soak-invalid.png"));
-        return std::nullopt;
+            board = readBoard();
+            return board.has_value();
+        });
+        return board;
+    }
+
+    // The screen after a legal move: the card in the gap, and when that leaves all four gaps
+    // crossed out, the game's dialog, which is answered.
+    std::optional<Board> settleMove(int gap, int card) {
+        bool dialog = false;
+        std::optional<Board> board;
+        waitFor([&] {
+            if (openDialog() != 0) {
+                dialog = true;
+                return true;
+            }
+            board = readBoard();
+            return board && (*board)[gap] == card &&
+                   std::count(board->begin(), board->end(), ScreenBoard::X) < 4;
+        });
+        return dialog ? settle() : board;
+    }
+
+    // Where the screen stands, kept as a picture, and the windows on it.
+    void report() const {
+        const QString shot =
+            QString::fromLocal8Bit(m_artefacts) + QStringLiteral("/soak-failed.png");
+        const Screen* screen = DefaultScreenOfDisplay(m_display);
+        grabArea(m_display, DefaultRootWindow(m_display),
+                 QRect(0, 0, WidthOfScreen(screen), HeightOfScreen(screen)))
+            .save(shot);
+        std::fprintf(stderr, "soak: the screen is in %s; the windows shown:\n%s", qPrintable(shot),
+                     describeWindows(m_display).c_str());
     }
 
     int dialogs = 0;
@@ -126,12 +147,6 @@ private:
     const char* m_artefacts;
     ScreenBoard m_screen;
 };
-
-// A dialog may close between the listing of the windows and the reading of its caption; asking
-// after a window that has gone is no failure, where Xlib's own handler would end the soak.
-int ignoreXErrors(Display*, XErrorEvent*) {
-    return 0;
-}
 
 int fail(pid_t game, const char* why) {
     std::fprintf(stderr, "soak: %s\n", why);
@@ -156,7 +171,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "soak: no display\n");
         return 2;
     }
-    XSetErrorHandler(ignoreXErrors);
+    ignoreXErrors();
     Soak soak(display, argv[2], argv[4]);
     if (soak.pictureCount() != 50) {
         std::fprintf(stderr, "soak: found %d pictures in %s, not 50\n", soak.pictureCount(),
@@ -175,15 +190,19 @@ int main(int argc, char** argv) {
     const auto startUntil = Clock::now() + std::chrono::seconds(20);
     Window main = 0;
     while (main == 0 && Clock::now() < startUntil) {
-        soak.answerDialog();
-        main = soak.findWindow("SORREL Gaps - Solitaire");
+        if (const Window dialog = soak.openDialog(); dialog != 0) {
+            soak.answerDialog(dialog); // a deal stuck at once shows its dialog before the window
+        }
+        main = soak.findWindow(gamewindow::Caption);
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     if (main == 0) {
+        soak.report();
         return fail(game, "the game window did not appear");
     }
     auto board = soak.settle();
     if (!board) {
+        soak.report();
         return fail(game, "the first board is not valid");
     }
 
@@ -193,30 +212,34 @@ int main(int argc, char** argv) {
     int held = 0;
     while (Clock::now() < end || clicks < 100) {
         int position = std::uniform_int_distribution{1, 52}(dice);
-        if (std::uniform_int_distribution{0, 2}(dice) != 0) {
-            // Aim for a legal move: a card that fits a gap, then that gap.
-            for (int gap = 1; gap <= 52; ++gap) {
-                const Board& b = *board;
-                if (b[gap] != Blank) {
-                    continue;
-                }
-                for (int from = 1; from <= 52; ++from) {
-                    if (b[from] <= 52 &&
-                        ((gap > 1 && b[from] == b[gap - 1] + 1 && b[gap - 1] <= 52) ||
-                         (gap % 13 == 1 && b[from] % 13 == 2))) {
-                        position = held == 0 ? from : gap;
-                    }
+        const auto moves = gaps::test::legalMoves(*board);
+        if (!moves.empty() && std::uniform_int_distribution{0, 2}(dice) != 0) {
+            // Aim for a legal move: a card that fits a gap, then that gap; the held card's own
+            // gap when it has one.
+            const auto& aim =
+                moves[std::uniform_int_distribution<std::size_t>{0, moves.size() - 1}(dice)];
+            position = held == 0 ? aim.from : aim.to;
+            for (const auto& move : moves) {
+                if (held != 0 && move.from == held) {
+                    position = move.to;
                 }
             }
         }
+        const bool moving = std::any_of(moves.begin(), moves.end(), [&](const auto& move) {
+            return held != 0 && move.from == held && move.to == position;
+        });
+        const int card = held != 0 ? (*board)[held] : 0;
         held = held == 0 && (*board)[position] <= 52 ? position : 0;
         soak.click(position);
         ++clicks;
-        std::this_thread::sleep_for(std::chrono::milliseconds(3));
-        board = soak.settle();
+        // A pick-up or a drop changes no cell; a move must show, or bring its dialog.
+        board = moving ? soak.settleMove(position, card) : soak.settle();
         if (!board) {
-            std::fprintf(stderr, "soak: after click %ld on %d\n", clicks, position);
-            return fail(game, "the board on the screen is not valid");
+            std::fprintf(stderr, "soak: after click %ld on %d%s\n", clicks, position,
+                         moving ? ", a move" : "");
+            soak.report();
+            return fail(game,
+                        moving ? "the move did not show" : "the board on the screen is not valid");
         }
         if (clicks == 100) {
             rssAfter100 = memoryKb(game, "VmRSS");
@@ -244,7 +267,10 @@ int main(int argc, char** argv) {
 
     XSetInputFocus(display, main, RevertToPointerRoot, CurrentTime);
     soak.key({XK_Alt_L, XK_g});
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    if (!Soak::waitFor([&] { return shownPopup(display, main) != 0; })) {
+        soak.report();
+        return fail(game, "Alt+G opened no menu");
+    }
     soak.key({XK_x});
     int status = 0;
     const auto exitUntil = Clock::now() + std::chrono::seconds(10);

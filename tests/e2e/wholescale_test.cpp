@@ -4,11 +4,9 @@
 // that size, so the board reads back cell by cell against the art.
 // own
 #include "gamedriver.h"
-#include "screenboard.h"
 
 // Qt
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
@@ -20,7 +18,7 @@
 
 namespace {
 
-QString g_game, g_exporter, g_artefacts;
+QString g_game, g_art, g_artefacts;
 
 struct Scale {
     int dpi;   // the desktop's setting: 96 is 100 %
@@ -55,18 +53,13 @@ std::optional<QImage> fromBlocks(const QImage& picture, int k) {
 class WholeScaleTest : public ::testing::TestWithParam<Scale> {
 protected:
     void SetUp() override {
-        QDir().mkpath(g_artefacts);
-        const QString art = g_artefacts + QStringLiteral("/art");
-        int code = -1;
-        GameDriver::run(g_exporter, {art}, &code);
-        ASSERT_EQ(code, 0) << "the art exporter failed";
-        m_screen.emplace(art);
         // The desktop's scale, as a desktop session sets it for every program on the display.
         const QString resources = g_artefacts + QStringLiteral("/xft-dpi");
         QFile file(resources);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(QByteArray("Xft.dpi: ") + QByteArray::number(GetParam().dpi) + '\n');
         file.close();
+        int code = -1;
         GameDriver::run(QStringLiteral("xrdb"), {QStringLiteral("-merge"), resources}, &code);
         ASSERT_EQ(code, 0) << "xrdb failed";
     }
@@ -74,21 +67,20 @@ protected:
     void TearDown() override {
         GameDriver::run(QStringLiteral("xrdb"), {QStringLiteral("-remove")});
     }
-
-    std::optional<ScreenBoard> m_screen;
 };
 
 TEST_P(WholeScaleTest, WindowAndBoardAreEnlargedByWholeBlocks) {
     const int k = GetParam().whole;
-    GameDriver game(g_game, g_artefacts);
+    GameDriver game(g_game, g_art, g_artefacts);
     ASSERT_TRUE(game.start(QProcessEnvironment::systemEnvironment()))
         << "the game window did not appear";
     const QRect window = game.windowGeometry();
-    EXPECT_EQ(window.width(), 791 * k);
+    EXPECT_EQ(window.width(), ScreenBoard::Width * k);
 
     // The board fills the window below the menu; it is read once the first deal is drawn.
     const QString name = QStringLiteral("scale-dpi-%1").arg(GetParam().dpi);
-    const QRect board(window.left(), window.bottom() + 1 - 435 * k, 791 * k, 435 * k);
+    const QRect board(window.left(), window.bottom() + 1 - ScreenBoard::Height * k,
+                      ScreenBoard::Width * k, ScreenBoard::Height * k);
     std::optional<ScreenBoard::Board> seen;
     bool blocks = false;
     QElapsedTimer clock;
@@ -98,13 +90,14 @@ TEST_P(WholeScaleTest, WindowAndBoardAreEnlargedByWholeBlocks) {
             const auto small = fromBlocks(game.screenshot(name).copy(board), k);
             blocks = small.has_value();
             if (small) {
-                seen = m_screen->read(*small);
+                seen = game.screen().read(*small);
             }
         }
         QThread::msleep(50);
     }
     EXPECT_TRUE(blocks) << "some art pixel is not a " << k << " x " << k << " block";
-    ASSERT_TRUE(seen.has_value()) << "the board never read back as the art set's pictures";
+    ASSERT_TRUE(seen.has_value()) << "the board never read back as the art set's pictures; "
+                                  << game.whatItSaw("no-board");
     EXPECT_TRUE(ScreenBoard::isValid(*seen));
 }
 
@@ -119,11 +112,11 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     if (argc != 4) {
-        std::fprintf(stderr, "usage: wholescale_test GAME ARTEXPORT ARTEFACTS\n");
+        std::fprintf(stderr, "usage: wholescale_test GAME ART ARTEFACTS\n");
         return 2;
     }
     g_game = QString::fromLocal8Bit(argv[1]);
-    g_exporter = QString::fromLocal8Bit(argv[2]);
+    g_art = QString::fromLocal8Bit(argv[2]);
     g_artefacts = QString::fromLocal8Bit(argv[3]);
     return RUN_ALL_TESTS();
 }

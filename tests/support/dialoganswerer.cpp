@@ -5,6 +5,8 @@
 // Qt
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QTest>
 
 DialogAnswerer::DialogAnswerer(std::deque<QMessageBox::StandardButton> answers)
     : m_answers(std::move(answers)) {
@@ -14,7 +16,7 @@ DialogAnswerer::DialogAnswerer(std::deque<QMessageBox::StandardButton> answers)
 
 void DialogAnswerer::look() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr || !box->isVisible() || m_answers.empty()) {
+    if (box == nullptr || !box->isVisible()) {
         return;
     }
     Seen s{box->windowTitle(),
@@ -28,6 +30,21 @@ void DialogAnswerer::look() {
     }
     s.buttons.sort();
     seen.push_back(s);
+    if (m_answers.empty()) {
+        const QString picture = QDir::current().absoluteFilePath(
+            QStringLiteral("unexpected-dialog-%1.png").arg(seen.size()));
+        box->grab().save(picture);
+        const QByteArray message =
+            QStringLiteral("a dialog came that the script has no answer for: \"%1\", \"%2\" (%3); "
+                           "its picture is %4")
+                .arg(s.title, s.text.simplified(), s.buttons.join(QStringLiteral(", ")), picture)
+                .toUtf8();
+        if (QTest::currentTestFunction() == nullptr) {
+            qFatal("%s", message.constData());
+        }
+        QTest::qFail(message.constData(), __FILE__, __LINE__);
+        m_answers.push_back(QMessageBox::Yes);
+    }
     const QMessageBox::StandardButton answer = m_answers.front();
     m_answers.pop_front();
     // Yes stands for the willing answer, which on an OK-only box is OK; a box without the

@@ -11,7 +11,10 @@
 #include <deque>
 #include <vector>
 
-// Watches for the game's modal dialogs, records each and presses the next scripted button.
+// Watches for the game's modal dialogs, records each and presses the next scripted button. A
+// dialog the script has no answer for fails the running test at once, with its title, its text
+// and the path of its picture, and is answered with its willing button, so that the test goes
+// on to its end instead of hanging.
 class DialogAnswerer : public QObject {
     Q_OBJECT
 

@@ -32,53 +32,25 @@ ScreenBoard::ScreenBoard(const QString& artFolder) {
 std::optional<ScreenBoard::Board> ScreenBoard::read(const QImage& boardArea) const {
     Board board{};
     for (int p = 1; p <= 52; ++p) {
-        const QImage cell =
-            boardArea.copy(5 + 60 * ((p - 1) % 13), 33 + 92 * ((p - 1) / 13), 58, 78);
+        const QImage cell = boardArea.copy(cellArea(p).translated(-Left, -Top));
         const auto found = m_pictures.constFind(pixels(cell));
         if (found == m_pictures.constEnd()) {
             return std::nullopt;
         }
-        board[p] = found.value();
+        board[p] = static_cast<std::int16_t>(found.value());
     }
     return board;
 }
 
 bool ScreenBoard::isValid(const Board& board) {
     std::set<int> faces;
-    int gaps = 0;
+    int gapCount = 0;
     for (int p = 1; p <= 52; ++p) {
         if (board[p] == Blank || board[p] == X) {
-            ++gaps;
+            ++gapCount;
         } else {
             faces.insert(board[p]);
         }
     }
-    return faces.size() == 48 && gaps == 4;
-}
-
-std::vector<ScreenBoard::Move> ScreenBoard::legalMoves(const Board& board) {
-    std::vector<Move> moves;
-    for (int gap = 1; gap <= 52; ++gap) {
-        if (board[gap] != Blank) {
-            continue;
-        }
-        for (int from = 1; from <= 52; ++from) {
-            const int card = board[from];
-            if (card > 52) {
-                continue;
-            }
-            const bool follows = gap > 1 && board[gap - 1] <= 52 && board[gap - 1] % 13 != 0 &&
-                                 card == board[gap - 1] + 1;
-            const bool two = gap % 13 == 1 && card % 13 == 2;
-            if (follows || two) {
-                moves.emplace_back(from, gap);
-            }
-        }
-    }
-    return moves;
-}
-
-std::optional<ScreenBoard::Move> ScreenBoard::legalMove(const Board& board) {
-    const auto moves = legalMoves(board);
-    return moves.empty() ? std::nullopt : std::optional<Move>(moves.front());
+    return faces.size() == 48 && gapCount == 4;
 }

@@ -3,28 +3,27 @@
 
 // own
 #include "gamestate.h"
+#include "gamewindow.h"
 
 // Qt
 #include <QByteArray>
 #include <QHash>
 #include <QImage>
+#include <QRect>
 #include <QString>
 
 // std
-#include <array>
 #include <optional>
-#include <utility>
-#include <vector>
 
 // Reads the board back from a picture of the screen, cell by cell, against the pictures the art
-// exporter wrote.
+// exporter wrote. Places are screen pixels of a window at its own place and unscaled.
 class ScreenBoard {
 public:
-    using Board = std::array<int, 53>; // card code per position, as the game numbers them
+    using Board = gaps::Codes; // card code per position, as the game numbers them
     static constexpr int Blank = gaps::Blank;
     static constexpr int X = gaps::X;
-    static constexpr int Left = 4, Top = 115; // where the game asks to place its board area
-    static constexpr int Width = 791, Height = 435;
+    static constexpr int Left = gamewindow::BoardScreenX, Top = gamewindow::BoardScreenY;
+    static constexpr int Width = gamewindow::BoardWidth, Height = gamewindow::BoardHeight;
 
     // Loads card-NN.png, gap-53.png and gap-54.png from the exporter's folder.
     explicit ScreenBoard(const QString& artFolder);
@@ -34,15 +33,14 @@ public:
     std::optional<Board> read(const QImage& boardArea) const;
     // 48 distinct faces and four gaps.
     static bool isValid(const Board& board);
-    using Move = std::pair<int, int>; // (from, to)
-    // Every legal move on the board: a card that follows the left neighbour of a gap, or a two
-    // for a gap in the first column.
-    static std::vector<Move> legalMoves(const Board& board);
-    // The first of them; nothing when the board is stuck.
-    static std::optional<Move> legalMove(const Board& board);
-    // The screen position of a cell's middle.
-    static int cellX(int position) { return Left + 5 + 60 * ((position - 1) % 13) + 29; }
-    static int cellY(int position) { return Top + 33 + 92 * ((position - 1) / 13) + 39; }
+    // The board area, and a cell (position 1 to 52) and its middle, on the screen.
+    static QRect area() { return {Left, Top, Width, Height}; }
+    static QRect cellArea(int position) {
+        return {Left + gamewindow::cellX(position), Top + gamewindow::cellY(position),
+                gamewindow::CellWidth, gamewindow::CellHeight};
+    }
+    static int cellX(int position) { return cellArea(position).center().x(); }
+    static int cellY(int position) { return cellArea(position).center().y(); }
 
 private:
     QHash<QByteArray, int> m_pictures;

@@ -6,6 +6,7 @@
 #include "deals.h"
 #include "dialoganswerer.h"
 #include "frmdisplay.h"
+#include "gamewindow.h"
 #include "messagedialog.h"
 #include "scriptedrandom.h"
 #include "wholescale.h"
@@ -25,6 +26,8 @@ class FrmDisplayTest : public QObject {
     Q_OBJECT
 
 private:
+    static constexpr QSize BoardSize{gamewindow::BoardWidth, gamewindow::BoardHeight};
+
     // A window whose games are dealt from the script; the script stays reachable for more deals.
     std::unique_ptr<frmDisplay> makeWindow(const gaps::test::Rows& deal) {
         auto random = std::make_unique<ScriptedRandom>();
@@ -67,7 +70,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QCOMPARE(window->devicePixelRatioF(), qreal(scale()));
         QCOMPARE(window->menuBar()->grab().devicePixelRatioF(), qreal(scale()));
-        QCOMPARE(window->width(), 791);
+        QCOMPARE(window->width(), gamewindow::BoardWidth);
         DialogAnswerer answerer({QMessageBox::Ok});
         showMessageDialog(window.get(), "No moves are possible.", "SORRELGaps", gaps::Buttons::Ok,
                           gaps::MessageKind::Information);
@@ -112,8 +115,8 @@ private slots:
         auto window = makeWindow(gaps::test::OpenDeal);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QCOMPARE(window->windowTitle(), QStringLiteral("SORREL Gaps - Solitaire"));
-        QCOMPARE(window->board()->size(), QSize(791, 435));
+        QCOMPARE(window->windowTitle(), QString::fromLatin1(gamewindow::Caption));
+        QCOMPARE(window->board()->size(), BoardSize);
         QCOMPARE(window->minimumSize(), window->maximumSize());
         QCOMPARE(window->board()->mapTo(window.get(), QPoint(0, 0)).y(),
                  window->menuBar()->height());
@@ -121,16 +124,16 @@ private slots:
         // be an exact k x k block.
         const QImage shot = window->board()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const int k = scale();
-        QCOMPARE(shot.size(), QSize(791, 435) * k);
+        QCOMPARE(shot.size(), BoardSize * k);
         const QRgb green = qRgb(0, 128, 0);
         for (const QPoint p : {QPoint(0, 0), QPoint(790, 434), QPoint(4, 100), QPoint(400, 420)}) {
             QCOMPARE(shot.pixel(p * k), green);
         }
         for (const int position : {1, 2, 52}) {
-            const int c = (position - 1) % 13;
-            const int r = (position - 1) / 13;
             const QImage expected = enlarged(toImage(m_art.card(window->state().Deck[position])));
-            QCOMPARE(shot.copy(k * (5 + 60 * c), k * (33 + 92 * r), k * 58, k * 78), expected);
+            const QRect cell(gamewindow::cellX(position), gamewindow::cellY(position),
+                             gamewindow::CellWidth, gamewindow::CellHeight);
+            QCOMPARE(shot.copy(QRect(cell.topLeft() * k, cell.size() * k)), expected);
         }
         QCOMPARE(spoken(*window, 1)->text(QAccessible::Name),
                  QStringLiteral("Open gap, row 1, column 1"));

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // own
 #include "xproperties.h"
+#include "waitfor.h"
+
+// std
+#include <sstream>
+#include <thread>
 
 // POSIX, X11
 #include <X11/Xatom.h>
@@ -88,6 +93,61 @@ bool windowManagerRunning(Display* display) {
     // The check window names itself as well: the manager has got as far as announcing itself.
     const auto check = items(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK");
     return !check.empty() && items(display, check.front(), "_NET_SUPPORTING_WM_CHECK") == check;
+}
+
+bool waitForWindowManager(Display* display, std::chrono::milliseconds limit, std::string& seen) {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    const auto until = start + limit;
+    const Window root = DefaultRootWindow(display);
+    std::ostringstream out;
+    if (!gaps::test::waitFor([&] { return windowManagerRunning(display); }, limit)) {
+        out << "no window manager announced itself on the root within " << limit.count() << " ms";
+        seen = out.str();
+        return false;
+    }
+    const auto announced = Clock::now();
+    const Window check = items(display, root, "_NET_SUPPORTING_WM_CHECK").front();
+    out << "\"" << text(display, check, "_NET_WM_NAME") << "\" announced itself after "
+        << std::chrono::duration_cast<std::chrono::milliseconds>(announced - start).count()
+        << " ms; ";
+
+    // Only a manager in its main loop answers the request; one that has missed it answers the
+    // next, so it is sent again every 50 ms.
+    const Window probe = XCreateSimpleWindow(display, root, 0, 0, 1, 1, 0, 0, 0);
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = probe;
+    request.xclient.message_type = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
+    request.xclient.format = 32;
+    int sent = 0;
+    auto nextRequest = announced;
+    bool answered = false;
+    while (!answered && Clock::now() <= until) {
+        if (Clock::now() >= nextRequest) {
+            XSendEvent(display, root, False, SubstructureRedirectMask | SubstructureNotifyMask,
+                       &request);
+            XFlush(display);
+            ++sent;
+            nextRequest += std::chrono::milliseconds(50);
+        }
+        answered = items(display, probe, "_NET_FRAME_EXTENTS").size() == 4;
+        if (!answered) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+    XDestroyWindow(display, probe);
+    XSync(display, False);
+    const auto waited =
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - announced).count();
+    if (answered) {
+        out << "it answered the frame extents request after " << waited << " ms (" << sent
+            << (sent == 1 ? " request)" : " requests)");
+    } else {
+        out << "it did not answer " << sent << " frame extents requests in " << waited << " ms";
+    }
+    seen = out.str();
+    return answered;
 }
 
 } // namespace xprop

@@ -2,6 +2,7 @@
 #pragma once
 
 // std
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -26,5 +27,10 @@ Window managedWindow(Display* display, const std::string& caption);
 unsigned long resourceMask(Display* display);
 // Whether a window manager that follows the desktop conventions runs on the display.
 bool windowManagerRunning(Display* display);
+// Waits until a window manager has announced itself and answers from its main loop: it must
+// set _NET_FRAME_EXTENTS on an unmapped probe window that asks for them. The announcement alone
+// comes too early, while the manager may still hide a window mapped then from itself. Says
+// what it saw either way, and whether the manager answered within the time.
+bool waitForWindowManager(Display* display, std::chrono::milliseconds limit, std::string& seen);
 
 } // namespace xprop
