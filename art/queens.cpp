@@ -13,9 +13,9 @@ namespace {
 // headgear down to below the divider's lowest step (rows under the divider do not show).
 
 // clang-format off
-// Queen of clubs: a serene full face with lowered lids under a ball-pointed gold crown, auburn
+// Queen of clubs: a serene full face with lowered lids under a three-pointed gold crown, auburn
 // hair falling to her shoulders; both hands clasped at her breast round the long stem of a yellow
-// tulip, the arms in navy sleeves lit along their edges over a blue bodice shaded in navy.
+// tulip, thumbs raised; blue sleeves shaded in navy on a navy bodice lit along its folds.
 constexpr std::string_view QueenOfClubs[] = {
     "............K..KK..K............",
     "...........KYKKYYKKYK...........",
@@ -33,22 +33,22 @@ constexpr std::string_view QueenOfClubs[] = {
     "......KRMMRMKWWWWWSKMMMRMK......",
     "......KMRMMRMKKKKKKMMMMRMK......",
     "......KMRMMRMKWWWSKMRMMRMK......",
-    "...KBNKRMMKWWWWWWWWWSKMRMKBNK...",
-    "..KBBNNKMMKWWKYKKYKWSKMMKBBNNK..",
-    ".KBBNNNKBYYYYKYYYOKYYOONKBBNNNK.",
-    ".KBBNNKBBBBBBKYYOOKBBBNNNKBNNNK.",
-    ".KBBNNKBBBBBBBKOOKBBBNKKKKBNNNK.",
-    ".KBBNNKBBBKKYKWLGWKYKBBBBBNNNNK.",
-    ".KBBNNKKKBBNYWWWWWSYNNNNNNNNNNK.",
-    ".KBBNKKBBNNNYWSWWSSYNNBNNNNNNNK.",
-    ".KBNKBBBNNNNYKWSWSKYNNBNNNNNKK..",
-    ".KNNBBNNNBBBKKKLGKKKNNNNKKKK....",
-    "..KKKKKBBBBBBNBLGBNBBNNK........",
-    ".......KBBBBNBBLGBBNNBNK........",
-    ".......KBBBBNBBLGBBNBNNK........",
-    "........KBBNNBBLGBBNBNK.........",
-    "........KNBNBBBLGBNBNK..........",
-    "........KNBNBBBLGBNK............",
+    "...KBBKRMMKWWWWWWWWWSKMRMKBNK...",
+    "..KBBBNKMMKWWKYKKYKWSKMMKBBNNK..",
+    ".KBBBBNKNYYYYKYYYOKYYOONKBBBNNK.",
+    ".KBBBNKBNBNNNKYYOOKNNNNNNKBBNNK.",
+    ".KBBBNKBNBNNNNKOOKNNNNKKKKBBNNK.",
+    ".KBBBNKBNNKKYKWLGWKYKBBBBBBBNNK.",
+    ".KBBBNKKKBBBYWWWWWSYBBBBBBNNNNK.",
+    ".KBBNKKBBBNNYWSWWSSYNNBNNNNNNNK.",
+    ".KBNKBBBBNNNYKWSWSKYNNNNNNNNKK..",
+    ".KNNBBBNNNBNKKKLGKKKNNNNKKKK....",
+    "..KKKKKBBNNNNBNLGNBNNNNK........",
+    ".......KBNNNBNNLGNNBNBNK........",
+    ".......KBNNNBNNLGNNBNNNK........",
+    "........KBNNBNNLGNNBNNK.........",
+    "........KNBNBNNLGNBNNK..........",
+    "........KNBNBNNLGNBK............",
     ".........KKKKKKKKKKK............",
 };
 // Queen of hearts: a three-quarter face glancing aside under a crown with a heart-red stone,
