@@ -45,7 +45,7 @@ constexpr std::string_view QueenOfClubs[] = {
     "..KNBBBNNNBNKKKLGKKKNNNNKKKK....",
     "...KKKKBBNNNNBNLGNBNNNNK........",
     ".......KBNNNBNNLGNNBNBNK........",
-    ".......KBNNNBNNLGNNBNNNK........",
+    ".......KBNNNBNNLLNNBNNNK........",
     "........KBNNBNNLGNNBNNK.........",
     "........KNBNBNNLGNBNNK..........",
     "........KNBNBNNLGNBK............",
