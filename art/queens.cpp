@@ -128,8 +128,8 @@ constexpr std::string_view QueenOfSpades[] = {
     "........KPFPPPPYPPPPPPPK........",
     ".........KKKKKKKKKKKKKK.........",
 };
-// Queen of diamonds: a young, smiling three-quarter face under a coronet with a ruby point, dark
-// hair with grey lights; she holds a white daisy on a long stem across her body, one hand low at
+// Queen of diamonds: a young, smiling three-quarter face under a coronet with a ruby point, black
+// hair with blue lights; she holds a white daisy on a long stem across her body, one hand low at
 // her hip, the other under the bloom at her shoulder; a teal gown lit in aqua.
 constexpr std::string_view QueenOfDiamonds[] = {
     "...............KK...............",
