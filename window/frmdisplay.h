@@ -27,6 +27,10 @@ class frmDisplay : public QMainWindow, public gaps::BoardView {
 public:
     static constexpr int BoardWidth = 791;
     static constexpr int BoardHeight = 435;
+    // A caption with close and minimise but no maximise: the window has one size only.
+    static constexpr Qt::WindowFlags WindowFlags =
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+        Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
     // Without a random source the game's own clock-seeded generator serves.
     explicit frmDisplay(std::unique_ptr<gaps::RandomSource> random = nullptr);
