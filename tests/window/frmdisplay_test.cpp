@@ -270,6 +270,11 @@ private slots:
         QCOMPARE(win.icon, QMessageBox::Warning);
         QCOMPARE(win.buttons, (QStringList{"No", "Yes"}));
         QCOMPARE(window.state().Attempts, std::int16_t{2});
+        // A screen reader meets each as an alert named by its title.
+        for (const auto& dialog : answerer.seen) {
+            QCOMPARE(dialog.role, QAccessible::AlertMessage);
+            QCOMPARE(dialog.spokenName, dialog.title);
+        }
     }
 
     void windowOffersCloseAndMinimiseButNoMaximise() {
