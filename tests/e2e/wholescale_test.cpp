@@ -32,27 +32,6 @@ void PrintTo(const Scale& scale, std::ostream* out) {
     *out << "Xft.dpi " << scale.dpi << " -> " << scale.whole;
 }
 
-// The picture shrunk by the factor, or nothing when some k x k block is not of one colour.
-std::optional<QImage> fromBlocks(const QImage& picture, int k) {
-    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
-    QImage small(rgb.width() / k, rgb.height() / k, QImage::Format_RGB32);
-    for (int y = 0; y < rgb.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        const auto* top = reinterpret_cast<const QRgb*>(rgb.constScanLine(y - y % k));
-        for (int x = 0; x < rgb.width(); ++x) {
-            if (line[x] != top[x - x % k]) {
-                return std::nullopt;
-            }
-        }
-    }
-    for (int y = 0; y < small.height(); ++y) {
-        for (int x = 0; x < small.width(); ++x) {
-            small.setPixel(x, y, rgb.pixel(x * k, y * k));
-        }
-    }
-    return small;
-}
-
 class WholeScaleTest : public ::testing::TestWithParam<Scale> {
 protected:
     void SetUp() override {
@@ -96,7 +75,7 @@ TEST_P(WholeScaleTest, WindowAndBoardAreEnlargedByWholeBlocks) {
     clock.start();
     while (!seen && clock.elapsed() < 15000) {
         if (game.answerDialogs() == 0) {
-            const auto small = fromBlocks(game.screenshot(name).copy(board), k);
+            const auto small = ScreenBoard::fromBlocks(game.screenshot(name).copy(board), k);
             blocks = small.has_value();
             if (small) {
                 seen = m_screen->read(*small);

@@ -29,6 +29,9 @@ public:
 
     // The board in a picture of the board area, or nothing when a cell shows no known picture.
     std::optional<Board> read(const QImage& boardArea) const;
+    // A picture enlarged by a whole factor shrunk back to its own pixels, or nothing when some
+    // k x k block is not of one colour.
+    static std::optional<QImage> fromBlocks(const QImage& picture, int k);
     // 48 distinct faces and four gaps.
     static bool isValid(const Board& board);
     using Move = std::pair<int, int>; // (from, to)
