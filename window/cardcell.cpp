@@ -43,9 +43,13 @@ void CardCell::paintEvent(QPaintEvent*) {
     painter.drawPixmap(rect(), *m_picture);
 }
 
+void CardCell::click() {
+    emit clicked(m_position);
+}
+
 void CardCell::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
-        emit clicked(m_position);
+        click();
     }
 }
 

@@ -22,6 +22,8 @@ public:
     // Whether the cell's card is the one picked up.
     bool isHeld() const { return m_held; }
     void setHeld(bool held);
+    // What a left click on the cell does, and all it does: tells the board which cell it was.
+    void click();
 
 signals:
     void clicked(int position);

@@ -4,11 +4,24 @@
 #include "cardcell.h"
 #include "gamestate.h"
 
+// Qt
+#include <QApplication>
+
+namespace {
+
+// The toolkit keeps clicks from the board while a dialog is open; a press must be kept off by
+// hand, since it does not come through the window system.
+bool boardTakesInput() {
+    return QApplication::activeModalWidget() == nullptr;
+}
+
+} // namespace
+
 CardCellAccessible::CardCellAccessible(CardCell* cell)
     : QAccessibleWidget(cell, QAccessible::Button) {}
 
-const CardCell* CardCellAccessible::cell() const {
-    return static_cast<const CardCell*>(object());
+CardCell* CardCellAccessible::cell() const {
+    return static_cast<CardCell*>(object());
 }
 
 QString CardCellAccessible::text(QAccessible::Text t) const {
@@ -31,6 +44,31 @@ QAccessible::State CardCellAccessible::state() const {
     QAccessible::State s = QAccessibleWidget::state();
     s.checked = cell()->isHeld();
     return s;
+}
+
+QStringList CardCellAccessible::actionNames() const {
+    return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+}
+
+void CardCellAccessible::doAction(const QString& actionName) {
+    if (actionName != pressAction()) {
+        QAccessibleWidget::doAction(actionName);
+        return;
+    }
+    if (!boardTakesInput()) {
+        return;
+    }
+    // Looked at again when the click runs: a dialog may have opened in between. The cell is the
+    // call's context, so a call for a cell that has gone is dropped.
+    CardCell* c = cell();
+    QMetaObject::invokeMethod(
+        c,
+        [c] {
+            if (boardTakesInput()) {
+                c->click();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 QAccessibleInterface* CardCellAccessible::create(const QString& className, QObject* object) {

@@ -30,9 +30,7 @@ qreal screenScale() {
 } // namespace
 
 frmDisplay::frmDisplay(std::unique_ptr<gaps::RandomSource> random)
-    : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                               Qt::CustomizeWindowHint),
+    : QMainWindow(nullptr, WindowFlags),
       m_random(random ? std::move(random) : std::make_unique<gaps::ClockRandom>()),
       m_rules(m_state, *this, *m_random), m_pictures(screenScale()) {
     // Installing the same factory again changes nothing.

@@ -25,6 +25,11 @@ class frmDisplay : public QMainWindow, public gaps::BoardView {
     Q_OBJECT
 
 public:
+    // A caption with close and minimise but no maximise: the window has one size only.
+    static constexpr Qt::WindowFlags WindowFlags =
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+        Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+
     // Without a random source the game's own clock-seeded generator serves.
     explicit frmDisplay(std::unique_ptr<gaps::RandomSource> random = nullptr);
     ~frmDisplay() override;

@@ -2,14 +2,17 @@
 // own
 #include "startup.h"
 #include "frmdisplay.h"
+#include "gamewindow.h"
 #include "wholescale.h"
 
 // Qt
 #include <QApplication>
+#include <QScreen>
 
 // std
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -78,15 +81,10 @@ void startupMessage(QtMsgType type, const QMessageLogContext&, const QString& me
     }
 }
 
-} // namespace
-
-int runGame(char* programName) {
-    // The game takes no command line: the toolkit sees only the program's name.
-    int argc = 1;
-    char* argv[] = {programName, nullptr};
-    useWholeScales();
+// The toolkit up on a display with a screen, or the program ended with the reason.
+std::unique_ptr<QApplication> startToolkit(int& argc, char** argv) {
     const QtMessageHandler previous = qInstallMessageHandler(startupMessage);
-    QApplication app(argc, argv);
+    auto app = std::make_unique<QApplication>(argc, argv);
     // Wayland docks match the window to its desktop entry, and so its icon, by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.sorrelgaps.gaps"));
     // A platform that comes up without a screen would fail at the first window.
@@ -94,9 +92,32 @@ int runGame(char* programName) {
         cannotOpenWindow(reasonOr(QStringLiteral("the window system has no screen")));
     }
     qInstallMessageHandler(previous);
+    return app;
+}
 
-    frmDisplay window;
-    window.load();
-    window.show();
+} // namespace
+
+int runGame(char* programName) {
+    // The game takes no command line: the toolkit sees only the program's name.
+    int argc = 1;
+    char* argv[] = {programName, nullptr};
+    useWholeScales();
+    std::unique_ptr<QApplication> app = startToolkit(argc, argv);
+    auto window = std::make_unique<frmDisplay>();
+    const QSize board(gamewindow::BoardWidth, gamewindow::BoardHeight);
+    if (const auto factor =
+            lowerScaleToFit(*QGuiApplication::primaryScreen(), window->size(), board)) {
+        // The toolkit takes its scale only as it starts: it starts once more with the one that
+        // fits, before anything is shown. Only a screen too small for the rounded scale pays.
+        const QString screen = QGuiApplication::primaryScreen()->name();
+        window.reset();
+        app.reset();
+        useScale(screen, *factor);
+        app = startToolkit(argc, argv);
+        window = std::make_unique<frmDisplay>();
+    }
+
+    window->load();
+    window->show();
     return QApplication::exec();
 }

@@ -33,6 +33,12 @@ bool isGreen(Display* display, Window window, int x, int y) {
     return pixel == 0x008000UL;
 }
 
+// A window looked at may be gone by the time it is asked after (a game that starts its toolkit
+// twice on a small screen closes the first one's windows); that is no failure.
+int ignoreXErrors(Display*, XErrorEvent*) {
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -45,6 +51,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "firstframe: no display\n");
         return 2;
     }
+    XSetErrorHandler(ignoreXErrors);
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child < 0) {

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSize>
 #include <QThread>
 
 // std
@@ -27,27 +28,6 @@ struct Scale {
 
 void PrintTo(const Scale& scale, std::ostream* out) {
     *out << "Xft.dpi " << scale.dpi << " -> " << scale.whole;
-}
-
-// The picture shrunk by the factor, or nothing when some k x k block is not of one colour.
-std::optional<QImage> fromBlocks(const QImage& picture, int k) {
-    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
-    QImage small(rgb.width() / k, rgb.height() / k, QImage::Format_RGB32);
-    for (int y = 0; y < rgb.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        const auto* top = reinterpret_cast<const QRgb*>(rgb.constScanLine(y - y % k));
-        for (int x = 0; x < rgb.width(); ++x) {
-            if (line[x] != top[x - x % k]) {
-                return std::nullopt;
-            }
-        }
-    }
-    for (int y = 0; y < small.height(); ++y) {
-        for (int x = 0; x < small.width(); ++x) {
-            small.setPixel(x, y, rgb.pixel(x * k, y * k));
-        }
-    }
-    return small;
 }
 
 class WholeScaleTest : public ::testing::TestWithParam<Scale> {
@@ -87,7 +67,7 @@ TEST_P(WholeScaleTest, WindowAndBoardAreEnlargedByWholeBlocks) {
     clock.start();
     while (!seen && clock.elapsed() < 15000) {
         if (game.answerDialogs() == 0) {
-            const auto small = fromBlocks(game.screenshot(name).copy(board), k);
+            const auto small = ScreenBoard::fromBlocks(game.screenshot(name).copy(board), k);
             blocks = small.has_value();
             if (small) {
                 seen = game.screen().read(*small);
@@ -105,6 +85,101 @@ INSTANTIATE_TEST_SUITE_P(DesktopScales, WholeScaleTest,
                          ::testing::Values(Scale{96, 1}, Scale{120, 1}, Scale{144, 2},
                                            Scale{168, 2}, Scale{192, 2}),
                          [](const auto& info) { return "dpi" + std::to_string(info.param.dpi); });
+
+// A screen too small for the rounded factor: the largest whole one at which the window fits.
+struct Fit {
+    QSize screen;
+    int dpi;
+    int width; // the window's, without a frame
+};
+
+void PrintTo(const Fit& fit, std::ostream* out) {
+    *out << fit.screen.width() << " x " << fit.screen.height() << " at Xft.dpi " << fit.dpi
+         << " -> " << fit.width << " px";
+}
+
+class ScreenFitTest : public ::testing::TestWithParam<Fit> {
+protected:
+    void SetUp() override {
+        const QString resources = g_artefacts + QStringLiteral("/xft-dpi-fit");
+        QFile file(resources);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("Xft.dpi: ") + QByteArray::number(GetParam().dpi) + '\n');
+        file.close();
+        int code = -1;
+        GameDriver::run(QStringLiteral("xrdb"), {QStringLiteral("-merge"), resources}, &code);
+        ASSERT_EQ(code, 0) << "xrdb failed";
+        // The test's own screen, made smaller through RandR and given back afterwards.
+        const QString outputs = GameDriver::run(QStringLiteral("xrandr"), {});
+        for (const QString& line : outputs.split(QLatin1Char('\n'))) {
+            if (line.contains(QLatin1String(" connected"))) {
+                m_output = line.section(QLatin1Char(' '), 0, 0);
+            }
+        }
+        ASSERT_FALSE(m_output.isEmpty()) << "no output in:\n" << qPrintable(outputs);
+        m_original = screenSize();
+        ASSERT_TRUE(resize(GetParam().screen)) << "the screen did not take the size";
+    }
+
+    void TearDown() override {
+        if (!m_output.isEmpty() && m_original.isValid()) {
+            resize(m_original);
+        }
+        GameDriver::run(QStringLiteral("xrdb"), {QStringLiteral("-remove")});
+    }
+
+    static QSize screenSize() {
+        const QStringList size =
+            GameDriver::run(QStringLiteral("xdotool"), {QStringLiteral("getdisplaygeometry")})
+                .split(QLatin1Char(' '));
+        return size.size() == 2 ? QSize(size[0].toInt(), size[1].toInt()) : QSize();
+    }
+
+    bool resize(QSize size) const {
+        if (screenSize() == size) {
+            return true;
+        }
+        const QString w = QString::number(size.width());
+        const QString h = QString::number(size.height());
+        const QString mode = w + QLatin1Char('x') + h;
+        // A mode the server does not know yet is added first; one it knows is refused harmlessly.
+        GameDriver::run(QStringLiteral("xrandr"),
+                        {QStringLiteral("--newmode"), mode, QStringLiteral("0"), w,
+                         QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), h,
+                         QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")});
+        GameDriver::run(QStringLiteral("xrandr"), {QStringLiteral("--addmode"), m_output, mode});
+        GameDriver::run(QStringLiteral("xrandr"),
+                        {QStringLiteral("--output"), m_output, QStringLiteral("--mode"), mode,
+                         QStringLiteral("--fb"), mode});
+        return screenSize() == size;
+    }
+
+    QString m_output;
+    QSize m_original;
+};
+
+TEST_P(ScreenFitTest, WindowTakesTheLargestWholeScaleThatFitsTheScreen) {
+    GameDriver game(g_game, g_art, g_artefacts);
+    ASSERT_TRUE(game.start(QProcessEnvironment::systemEnvironment()))
+        << "the game window did not appear";
+    const QRect window = game.windowGeometry();
+    const QRect screen(QPoint(0, 0), GetParam().screen);
+    game.screenshot(QStringLiteral("scale-fit-%1x%2")
+                        .arg(GetParam().screen.width())
+                        .arg(GetParam().screen.height()));
+    EXPECT_EQ(window.width(), GetParam().width);
+    EXPECT_TRUE(screen.contains(window))
+        << "the window at " << window.x() << ", " << window.y() << ", " << window.width() << " x "
+        << window.height() << " is not wholly on the screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(SmallScreens, ScreenFitTest,
+                         ::testing::Values(Fit{{1280, 800}, 144, 791},
+                                           Fit{{1920, 1200}, 144, 1582}),
+                         [](const auto& info) {
+                             return "screen" + std::to_string(info.param.screen.width()) + "x" +
+                                    std::to_string(info.param.screen.height());
+                         });
 
 } // namespace
 

@@ -24,7 +24,13 @@ void DialogAnswerer::look() {
            box->icon(),
            {},
            box->windowModality() == Qt::ApplicationModal,
-           box->devicePixelRatioF()};
+           box->devicePixelRatioF(),
+           QAccessible::Role::NoRole,
+           {}};
+    if (QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(box)) {
+        s.role = spoken->role();
+        s.spokenName = spoken->text(QAccessible::Name);
+    }
     for (QAbstractButton* button : box->buttons()) {
         s.buttons << button->text().remove(QLatin1Char('&'));
     }

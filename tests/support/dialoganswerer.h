@@ -2,6 +2,7 @@
 #pragma once
 
 // Qt
+#include <QAccessible>
 #include <QMessageBox>
 #include <QObject>
 #include <QStringList>
@@ -25,7 +26,9 @@ public:
         QMessageBox::Icon icon;
         QStringList buttons;
         bool applicationModal;
-        qreal scale; // the dialog's own device pixel ratio
+        qreal scale;            // the dialog's own device pixel ratio
+        QAccessible::Role role; // and what a screen reader is told of it
+        QString spokenName;
     };
 
     explicit DialogAnswerer(std::deque<QMessageBox::StandardButton> answers);

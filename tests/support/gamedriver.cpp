@@ -156,15 +156,23 @@ bool GameDriver::isShown(XWindow window) const {
            xprop::items(m_display, window, "_NET_FRAME_EXTENTS").size() == 4;
 }
 
-GameDriver::XWindow GameDriver::openDialog() const {
+GameDriver::ShownDialog GameDriver::shownDialog() const {
     for (const std::string_view title : DialogTitles) {
         for (const XWindow dialog : shownWindows(m_display, std::string(title).c_str())) {
             if (isShown(dialog)) {
-                return dialog;
+                return {dialog, title};
             }
         }
     }
-    return 0;
+    return {};
+}
+
+GameDriver::XWindow GameDriver::openDialog() const {
+    return shownDialog().window;
+}
+
+std::string GameDriver::openDialogTitle() const {
+    return std::string(shownDialog().title);
 }
 
 std::optional<GameDriver::XWindow> GameDriver::waitForDialog(const char* what) {

@@ -18,6 +18,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // X11's own name for a display connection; its headers stay out, since their macros clash with
 // the toolkit's names.
@@ -66,6 +67,8 @@ public:
     bool isShown(XWindow window) const;
     // One of the game's dialogs, shown, or 0.
     XWindow openDialog() const;
+    // The title of the dialog shown, or nothing.
+    std::string openDialogTitle() const;
     std::optional<XWindow> waitForDialog(const char* what);
     // Return answers a dialog with its willing button: OK, or Yes to play on. Waits until it
     // has gone.
@@ -95,6 +98,11 @@ public:
     std::string whatItSaw(const char* name) const;
 
 private:
+    struct ShownDialog {
+        XWindow window = 0;
+        std::string_view title;
+    };
+    ShownDialog shownDialog() const;
     bool moveOffTheBoard(XWindow dialog) const;
 
     QString m_gamePath;

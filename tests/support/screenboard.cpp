@@ -29,6 +29,26 @@ ScreenBoard::ScreenBoard(const QString& artFolder) {
     }
 }
 
+std::optional<QImage> ScreenBoard::fromBlocks(const QImage& picture, int k) {
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    QImage small(rgb.width() / k, rgb.height() / k, QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        const auto* top = reinterpret_cast<const QRgb*>(rgb.constScanLine(y - y % k));
+        for (int x = 0; x < rgb.width(); ++x) {
+            if (line[x] != top[x - x % k]) {
+                return std::nullopt;
+            }
+        }
+    }
+    for (int y = 0; y < small.height(); ++y) {
+        for (int x = 0; x < small.width(); ++x) {
+            small.setPixel(x, y, rgb.pixel(x * k, y * k));
+        }
+    }
+    return small;
+}
+
 std::optional<ScreenBoard::Board> ScreenBoard::read(const QImage& boardArea) const {
     Board board{};
     for (int p = 1; p <= 52; ++p) {

@@ -31,6 +31,9 @@ public:
 
     // The board in a picture of the board area, or nothing when a cell shows no known picture.
     std::optional<Board> read(const QImage& boardArea) const;
+    // A picture enlarged by a whole factor shrunk back to its own pixels, or nothing when some
+    // k x k block is not of one colour.
+    static std::optional<QImage> fromBlocks(const QImage& picture, int k);
     // 48 distinct faces and four gaps.
     static bool isValid(const Board& board);
     // The board area, and a cell (position 1 to 52) and its middle, on the screen.

@@ -13,6 +13,7 @@
 
 // Qt
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -272,6 +273,109 @@ private slots:
         QCOMPARE(win.icon, QMessageBox::Warning);
         QCOMPARE(win.buttons, (QStringList{"No", "Yes"}));
         QCOMPARE(window.state().Attempts, std::int16_t{2});
+        // A screen reader meets each as an alert named by its title.
+        for (const auto& dialog : answerer.seen) {
+            QCOMPARE(dialog.role, QAccessible::AlertMessage);
+            QCOMPARE(dialog.spokenName, dialog.title);
+        }
+    }
+
+    void windowOffersCloseAndMinimiseButNoMaximise() {
+        auto window = makeWindow(gaps::test::OpenDeal);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        // As the widget asks and as the window system is told.
+        for (const Qt::WindowFlags flags :
+             {window->windowFlags(), window->windowHandle()->flags()}) {
+            QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+            QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+            QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+            QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+            QVERIFY(!flags.testFlag(Qt::WindowFullscreenButtonHint));
+        }
+    }
+
+    void pressActionIsALeftClick() {
+        auto window = makeWindow(gaps::test::OpenDeal);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QAccessibleActionInterface* three = spoken(*window, 16)->actionInterface();
+        QVERIFY(three != nullptr);
+        QCOMPARE(three->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        three->doAction(QAccessibleActionInterface::pressAction());
+        // The click runs once the request has been answered.
+        QCOMPARE(window->state().Holding, std::int16_t{0});
+        QTRY_VERIFY(spoken(*window, 16)->state().checked);
+        QCOMPARE(window->state().HeldPos, std::int16_t{16});
+        QCOMPARE(window->cursor().shape(), Qt::BitmapCursor);
+        spoken(*window, 15)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(window->state().Deck[15], std::int16_t{16});
+        QCOMPARE(window->state().Deck[16], std::int16_t{53});
+        QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(spoken(*window, 15)->text(QAccessible::Name),
+                 QStringLiteral("Three of Hearts, row 2, column 2"));
+    }
+
+    void pressDoesNothingWhileADialogIsOpen_data() {
+        QTest::addColumn<bool>("beforePress");
+        QTest::newRow("pressed while it is open") << true;
+        QTest::newRow("opened before the press is carried out") << false;
+    }
+
+    void pressDoesNothingWhileADialogIsOpen() {
+        QFETCH(bool, beforePress);
+        auto window = makeWindow(gaps::test::OpenDeal);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QMessageBox box(QMessageBox::Information, QStringLiteral("SORRELGaps"),
+                        QStringLiteral("No moves are possible."), QMessageBox::Ok, window.get());
+        box.setWindowModality(Qt::ApplicationModal);
+        const auto press = [&] {
+            spoken(*window, 16)
+                ->actionInterface()
+                ->doAction(QAccessibleActionInterface::pressAction());
+        };
+        if (!beforePress) {
+            press();
+        }
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QCOMPARE(QApplication::activeModalWidget(), &box);
+        if (beforePress) {
+            press();
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(window->state().Holding, std::int16_t{0});
+        // Nor does it come back once the dialog is answered.
+        box.accept();
+        QCoreApplication::processEvents();
+        QCOMPARE(window->state().Holding, std::int16_t{0});
+        QVERIFY(!spoken(*window, 16)->state().checked);
+        QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    void scaleIsTheLargestWholeFactorThatFits_data() {
+        QTest::addColumn<int>("rounded");
+        QTest::addColumn<QSize>("available");
+        QTest::addColumn<int>("factor");
+        // The board grows with the factor; the menu and a frame of 6, 66 and 6 do not.
+        QTest::newRow("150 % on 1920 x 1200") << 2 << QSize(1920, 1200) << 2;
+        QTest::newRow("150 % on 1280 x 800") << 2 << QSize(1280, 800) << 1;
+        QTest::newRow("150 % on 1366 x 768") << 2 << QSize(1366, 768) << 1;
+        QTest::newRow("wide enough, too low") << 2 << QSize(1920, 930) << 1;
+        QTest::newRow("just fits") << 2 << QSize(1582 + 12, 870 + 98) << 2;
+        QTest::newRow("a pixel short") << 2 << QSize(1582 + 11, 870 + 98) << 1;
+        QTest::newRow("300 % on 1920 x 1200") << 3 << QSize(1920, 1200) << 2;
+        QTest::newRow("400 % on 2560 x 1600") << 4 << QSize(2560, 1600) << 3;
+        QTest::newRow("never below one") << 2 << QSize(640, 480) << 1;
+        QTest::newRow("never above the rounded one") << 1 << QSize(3840, 2400) << 1;
+    }
+
+    void scaleIsTheLargestWholeFactorThatFits() {
+        QFETCH(int, rounded);
+        QFETCH(QSize, available);
+        QFETCH(int, factor);
+        QCOMPARE(fittingScale(rounded, QSize(791, 435), QSize(12, 98), available), factor);
     }
 
     void exitEndsTheProcessAtOnce_data() {
