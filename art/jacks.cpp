@@ -31,18 +31,18 @@ constexpr std::string_view JackOfClubs[] = {
     "..........KWWWRMWWSK....KYWWWSK.",
     "..........KWWWWWWSK....KBYWWSSK.",
     "...........KKWWWSKK...KBNYKKKK..",
-    ".............KWWSK....KBBNK.O...",
-    ".........KKKKWWWSKKKKKBBBNK.O...",
-    ".......KKYYYYKKKKKYYKBBBBNK.O...",
-    "....KKKBKYYYYYYYYYOKBBBBBNK.O...",
-    "...KBBBBBKKYYYYYOKBBBBBBNK..O...",
-    "..KBBBBBNBBKKYYOKKBBBBNK...KOK..",
-    ".KBBNK.KBBBBBBKOKBBBBBNK..KRORK.",
-    ".KBBNK.KBBBBBBBYBBBBNBBK..KRORK.",
-    ".KBBNK..KBBBBBBBBBBBNBBK..KRKRK.",
-    ".KBBBNK.KBBNBBBYBBBBNBK....K.K..",
-    "..KBBBBNKBBNBBBBBBBNBBK.........",
-    "...KBBBNKKKKKBBYBBBBKKKK........",
+    ".............KWWSK....KBNBK.O...",
+    ".........KKKKWWWSKKKKKBBNBK.O...",
+    ".......KKYYYYKKKKKYYKBBBNBK.O...",
+    "....KKKBKYYYYYYYYYOKBBBBNBK.O...",
+    "...KBBBBBKKYYYYYOKBBBBBNBK..O...",
+    "..KBBBBBNBBKKYYOKKBBBNBK...KOK..",
+    ".KBNBK.KBBBBBBKOKBBBBBNK..KRORK.",
+    ".KBNBK.KBBBBBBBYBBBBNBBK..KRORK.",
+    ".KBNBK..KBBBBBBBBBBBNBBK..KRKRK.",
+    ".KBBNBK.KBBNBBBYBBBBNBK....K.K..",
+    "..KBBBNBKBBNBBBBBBBNBBK.........",
+    "...KBBNBKKKKKBBYBBBBKKKK........",
     "....KBBYWWWSKBBBKKKKYYYK........",
     ".....KBYWWWSKKKKYYYYOOOK........",
     "......KYWWSKYYYYOOOO............",
@@ -51,9 +51,9 @@ constexpr std::string_view JackOfClubs[] = {
     "................................",
     "................................",
 };
-// Jack of hearts: in profile looking to the left, fair curls under a brimmed blue hat, a red doublet
-// with a gilt hem; a leaf held up in one fist, the other hand on the hilt of a dagger worn across the
-// back of his belt.
+// Jack of hearts: in profile looking to the left, fair curls under a brimmed blue hat, a red
+// doublet with a gilt belt over a pleated skirt; a leaf held up in one fist, the other arm hanging
+// to a hand on his belt.
 constexpr std::string_view JackOfHearts[] = {
     "...K........KKKKKKKK............",
     "..KGK......KBBBBBBBNK...........",
@@ -74,23 +74,24 @@ constexpr std::string_view JackOfHearts[] = {
     "KWWWSYRRRRKKKWWWSKKKKKKK........",
     "KWWSSYRRRRRKKYYYYKRMKRRK........",
     ".KKGKKMMRRRKRKKKKRRRMKRMK.......",
-    "..KGK.KKMMMKRRRKMRRRRMKKK.......",
-    "...K...KKKKRRRRRKMRRRRRMK.......",
-    "........KRRMRRRRKKKMRRRRMK......",
-    "........KRRMRRRKWWSKMMMMK.......",
-    "........KYYYOYOKWWWSYKKK........",
-    ".........KKKKKKKKWWSKKK.........",
-    ".........KRRMRRMMKKKRMK.........",
-    ".........KRRMRRMMRRMRMK.........",
-    ".........KRRMRRMMRRMRK..........",
-    "..........KRMRRMMRRM............",
-    "..........KRMRRM................",
+    "..KGK.KKMMMKRRRKRRRRMKRMK.......",
+    "...K...KKKKRRRRKRRRRMKRMK.......",
+    "........KRRMRRRKKKKOMKMK........",
+    "........KRRMRRKWWWSKKRMK........",
+    "........KYYYOYKWWWSKYYYK........",
+    ".........KKKKKKKWSSKKKK.........",
+    ".........KRRRMRRKKKRRMK.........",
+    ".........KRRRMRRRRMRRMK.........",
+    ".........KRRRMRRRRMRRK..........",
+    "..........KRRMRRRRMR............",
+    "..........KRRMRR................",
     "..........KR....................",
     "................................",
     "................................",
 };
-// Jack of spades: in profile looking to the right, auburn hair cut at the nape under a tall yellow cap,
-// a purple doublet lit in fuchsia with puffed gilt sleeves, a halberd held upright in both fists.
+// Jack of spades: in profile looking to the right, heavy-browed, auburn hair cut at the nape
+// under a tall yellow cap, a purple doublet lit in fuchsia with puffed gilt sleeves, a halberd held
+// upright in both fists.
 constexpr std::string_view JackOfSpades[] = {
     ".............KKKKKK........K....",
     "............KYYYYYOK......KWK...",
