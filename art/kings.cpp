@@ -133,7 +133,8 @@ constexpr std::string_view KingOfSpades[] = {
 // King of diamonds: in profile, facing left, under a crown of three points: a brow over an eye near
 // the front, a short nose, lips, a short pointed grey beard below the cheek and an ear before grey
 // hair. His near arm comes down across the teal robe to a gold cuff, the hand gripping the mantle's
-// gold edge; the far hand holds upright behind him an axe, its blade turned towards him.
+// gold edge; the far hand holds upright behind him an axe, its blade turned towards him. A teal coif
+// under the crown keeps the hair apart from the beard.
 constexpr std::string_view KingOfDiamonds[] = {
     "................................",
     "...........K...KK...K.....K.KK..",
