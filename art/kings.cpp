@@ -130,11 +130,11 @@ constexpr std::string_view KingOfSpades[] = {
     "..........KPPPPYYPPPPK..........",
     "..........KPPPPYYPPPPK..........",
 };
-// King of diamonds: in profile, facing left, under a crown of three points: a brow over an eye near
-// the front, a short nose, lips, a short pointed grey beard below the cheek and an ear before grey
-// hair. His near arm comes down across the teal robe to a gold cuff, the hand gripping the mantle's
-// gold edge; the far hand holds upright behind him an axe, its blade turned towards him. A teal coif
-// under the crown keeps the hair apart from the beard.
+// King of diamonds: in profile, facing left, under a crown of three points over a teal coif: a brow
+// over an eye near the front, a short nose, lips, an ear, and a short pointed grey beard that the
+// coif keeps apart from the head. His near arm comes down across the teal robe to a gold cuff, the
+// hand gripping the mantle's gold edge; the far hand holds upright behind him an axe, its blade
+// turned towards him.
 constexpr std::string_view KingOfDiamonds[] = {
     "................................",
     "...........K...KK...K.....K.KK..",
