@@ -52,10 +52,10 @@ constexpr std::string_view KingOfClubs[] = {
     ".........KBBBBBBBBBBNNK.........",
     ".........KBBBBBBBBBBNNK.........",
 };
-// King of hearts: full face under a crown of three pointed tines set with red stones, a fair beard,
-// one outlined mass with no moustache, a blue collar on sloped shoulders. His raised fist holds a
-// sword whose straight blade runs behind his head and out at the upper left, guard and pommel on the
-// same line; his other hand rests on his gold belt.
+// King of hearts: full face under a crown of three pointed tines set with red stones, a fair
+// beard, one outlined mass with no moustache, a blue collar on sloped shoulders. His raised fist
+// holds a sword whose straight blade runs behind his head and out at the upper left, guard and
+// pommel on the same line; his other hand rests on his gold belt.
 constexpr std::string_view KingOfHearts[] = {
     ".K........K....KK....K..........",
     "KWKK.....KYK..KYYK..KYK.........",
@@ -91,10 +91,11 @@ constexpr std::string_view KingOfHearts[] = {
     "..........KMRRMRRRRRMK..........",
     "..........KMRRMRRRRRMK..........",
 };
-// King of spades: a long, narrow full face under a tall open crown of three spikes, heavy grey brows,
-// a long grey beard forked in two locks. His purple mantle, gold on the shoulders, opens in a V over
-// a fuchsia tunic down to the waist; one hand on his hip with the elbow out, the other holding at his
-// side a long narrow sword that leans out to the upper right, its grip through the fist.
+// King of spades: a long, narrow full face under a tall open crown of three spikes, heavy grey
+// brows, a long grey beard forked in two locks. His purple mantle, gold on the shoulders, opens in a
+// V over a fuchsia tunic down to the waist; one hand on his hip with the elbow out, the other
+// holding at his side a long narrow sword that leans out to the upper right, its grip through the
+// fist.
 constexpr std::string_view KingOfSpades[] = {
     "...........K...K...K.........K..",
     "..........KYK.KYK.KYK.......KWK.",
