@@ -92,8 +92,8 @@ constexpr std::string_view KingOfHearts[] = {
     "..........KMRRMRRRRRMK..........",
 };
 // King of spades: a long, narrow full face under a tall open crown of three spikes, heavy grey
-// brows, a long grey beard forked in two locks. His purple mantle, gold on the shoulders, opens in a
-// V over a fuchsia tunic down to the waist; one hand on his hip with the elbow out, the other
+// brows, a long grey beard forked in two locks. His purple mantle, gold on the shoulders, opens in
+// a V over a fuchsia tunic down to the waist; one hand on his hip with the elbow out, the other
 // holding at his side a long narrow sword that leans out to the upper right, its grip through the
 // fist.
 constexpr std::string_view KingOfSpades[] = {
