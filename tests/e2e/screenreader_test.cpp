@@ -56,6 +56,15 @@ QString spokenName(int code, int position) {
         .arg((position - 1) % 13 + 1);
 }
 
+// The first position from the given one on that holds a card, or, asked so, a gap.
+int firstCell(const Board& board, int from, bool gap = false) {
+    int p = from;
+    while ((board[p] > 52) != gap) {
+        ++p;
+    }
+    return p;
+}
+
 class ScreenReaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -279,14 +288,8 @@ TEST_F(ScreenReaderTest, CellsTellWhatTheyShowWhereAndWhichCardIsHeld) {
     expectReaderTells(first, 0, QStringLiteral("start"));
 
     // Picked up, then dropped back on another card: held until then, and nothing moved.
-    int a = 1;
-    while (first[a] > 52) {
-        ++a;
-    }
-    int b = a + 1;
-    while (first[b] > 52) {
-        ++b;
-    }
+    const int a = firstCell(first, 1);
+    const int b = firstCell(first, a + 1);
     click(a);
     expectReaderTells(first, a, QStringLiteral("held"));
     click(b);
@@ -316,23 +319,14 @@ TEST_F(ScreenReaderTest, AGamePlayedByPressActionsAlone) {
     Board board = *first;
     listen();
     ASSERT_FALSE(HasFatalFailure());
-    int a = 1;
-    while (board[a] > 52) {
-        ++a;
-    }
-    int gap = 1;
-    while (board[gap] <= 52) {
-        ++gap;
-    }
+    const int a = firstCell(board, 1);
+    const int gap = firstCell(board, 1, true);
     for (const int p : {a, gap, 52}) {
         EXPECT_EQ(request("actions " + at(p)), QStringList{"Press"}) << "cell " << p;
     }
 
     // Picked up, then dropped back on another card.
-    int b = a + 1;
-    while (board[b] > 52) {
-        ++b;
-    }
+    const int b = firstCell(board, a + 1);
     press(a);
     expectReaderTells(board, a, QStringLiteral("pressed-held"));
     press(b);

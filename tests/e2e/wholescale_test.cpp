@@ -30,19 +30,23 @@ void PrintTo(const Scale& scale, std::ostream* out) {
     *out << "Xft.dpi " << scale.dpi << " -> " << scale.whole;
 }
 
+// The desktop's scale, as a desktop session sets it for every program on the display.
+bool setDesktopDpi(int dpi) {
+    const QString resources = g_artefacts + QStringLiteral("/xft-dpi");
+    QFile file(resources);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    file.write(QByteArray("Xft.dpi: ") + QByteArray::number(dpi) + '\n');
+    file.close();
+    int code = -1;
+    GameDriver::run(QStringLiteral("xrdb"), {QStringLiteral("-merge"), resources}, &code);
+    return code == 0;
+}
+
 class WholeScaleTest : public ::testing::TestWithParam<Scale> {
 protected:
-    void SetUp() override {
-        // The desktop's scale, as a desktop session sets it for every program on the display.
-        const QString resources = g_artefacts + QStringLiteral("/xft-dpi");
-        QFile file(resources);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray("Xft.dpi: ") + QByteArray::number(GetParam().dpi) + '\n');
-        file.close();
-        int code = -1;
-        GameDriver::run(QStringLiteral("xrdb"), {QStringLiteral("-merge"), resources}, &code);
-        ASSERT_EQ(code, 0) << "xrdb failed";
-    }
+    void SetUp() override { ASSERT_TRUE(setDesktopDpi(GetParam().dpi)) << "xrdb failed"; }
 
     void TearDown() override {
         GameDriver::run(QStringLiteral("xrdb"), {QStringLiteral("-remove")});
@@ -101,14 +105,7 @@ void PrintTo(const Fit& fit, std::ostream* out) {
 class ScreenFitTest : public ::testing::TestWithParam<Fit> {
 protected:
     void SetUp() override {
-        const QString resources = g_artefacts + QStringLiteral("/xft-dpi-fit");
-        QFile file(resources);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray("Xft.dpi: ") + QByteArray::number(GetParam().dpi) + '\n');
-        file.close();
-        int code = -1;
-        GameDriver::run(QStringLiteral("xrdb"), {QStringLiteral("-merge"), resources}, &code);
-        ASSERT_EQ(code, 0) << "xrdb failed";
+        ASSERT_TRUE(setDesktopDpi(GetParam().dpi)) << "xrdb failed";
         // The test's own screen, made smaller through RandR and given back afterwards.
         const QString outputs = GameDriver::run(QStringLiteral("xrandr"), {});
         for (const QString& line : outputs.split(QLatin1Char('\n'))) {
