@@ -102,23 +102,7 @@ protected:
     // The screen reader's answer to a command ("tree": as the tree stands, "known": as the
     // events told it), also kept in the artefacts.
     QStringList ask(const QByteArray& command, const QString& name) {
-        m_reader.write(command + '\n');
-        QStringList lines;
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < 10000) {
-            if (!m_reader.canReadLine()) {
-                if (!m_reader.waitForReadyRead(1000) && m_reader.state() != QProcess::Running) {
-                    break; // a reader that has died will say no more
-                }
-                continue; // a line may come in more than one piece
-            }
-            const QString line = QString::fromUtf8(m_reader.readLine()).chopped(1);
-            if (line == QLatin1String("end")) {
-                break;
-            }
-            lines << line;
-        }
+        const QStringList lines = request(command);
         QFile file(
             g_artefacts +
             QStringLiteral("/screen-reader-%1-%2.txt").arg(QString::fromLatin1(command), name));
@@ -186,7 +170,7 @@ protected:
 
     void click(int position) { m_game.clickCell(position); }
 
-    // The screen reader's answer to a command that leaves nothing in the artefacts.
+    // The screen reader's answer to a command, up to its "end" line; none within 10 s fails.
     QStringList request(const QByteArray& command) {
         m_reader.write(command + '\n');
         QStringList lines;
@@ -195,9 +179,9 @@ protected:
         while (clock.elapsed() < 10000) {
             if (!m_reader.canReadLine()) {
                 if (!m_reader.waitForReadyRead(1000) && m_reader.state() != QProcess::Running) {
-                    break;
+                    break; // a reader that has died will say no more
                 }
-                continue;
+                continue; // a line may come in more than one piece
             }
             const QString line = QString::fromUtf8(m_reader.readLine()).chopped(1);
             if (line == QLatin1String("end")) {
