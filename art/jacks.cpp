@@ -13,14 +13,14 @@ namespace {
 // headgear down to below the divider's lowest step (rows under the divider do not show).
 
 // clang-format off
-// Jack of clubs: three-quarter face turned to his left, fair hair under a red beret with a white
-// plume, a yellow falling collar, an arrow held up in one fist and the other fist on his hip over a
-// gilt belt that follows the divider.
+// Jack of clubs: three-quarter face turned to his left, fair hair under a red beret with a green
+// plume, a rounded jaw over a neck in shadow, the mouth under the nose; a yellow falling collar, an
+// arrow held up in one fist and the other fist on his hip over a gilt belt that follows the divider.
 constexpr std::string_view JackOfClubs[] = {
     ".....................KKK....K...",
-    ".............KKKK...KWWWK..KSK..",
-    "..........KKKRRRRKKKWWSSK.KWSDK.",
-    ".........KRRRRRRRRRKWSKK..KKOKK.",
+    ".............KKKK...KLLLK..KSK..",
+    "..........KKKRRRRKKKLLGGK.KWSDK.",
+    ".........KRRRRRRRRRKLGKK..KKOKK.",
     "........KRRRRRRRRRRMMK......O...",
     "........KKMMMMMMMMMMMK......O...",
     ".........KYYWWWWWWSK........O...",
@@ -28,10 +28,10 @@ constexpr std::string_view JackOfClubs[] = {
     ".........KYWWNWWNWSK........O...",
     ".........KYWWWWWSWSK......KKKK..",
     ".........KYWWWWSKWSK.....KWWWSK.",
-    "..........KWWWRMWWSK....KYWWWSK.",
-    "..........KWWWWWWSK....KBYWWSSK.",
-    "...........KKWWWSKK...KBNYKKKK..",
-    ".............KWWSK....KBNBK.O...",
+    "..........KWWWWRMWSK....KYWWWSK.",
+    "...........KWWWWWWSK...KBYWWSSK.",
+    "............KWWWWSKK..KBNYKKKK..",
+    ".............KSSSK....KBNBK.O...",
     ".........KKKKWWWSKKKKKBBNBK.O...",
     ".......KKYYYYKKKKKYYKBBBNBK.O...",
     "....KKKBKYYYYYYYYYOKBBBBNBK.O...",
