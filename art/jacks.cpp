@@ -90,9 +90,10 @@ constexpr std::string_view JackOfHearts[] = {
     "................................",
     "................................",
 };
-// Jack of spades: in profile looking to the right, heavy-browed, auburn hair cut at the nape
-// under a tall yellow cap, a purple doublet lit in fuchsia with puffed gilt sleeves, a halberd held
-// upright in both fists.
+// Jack of spades: in profile looking to the right, heavy-browed with an open eye, a short nose over
+// red lips, auburn hair cut at the nape under a tall yellow cap, a purple doublet lit in fuchsia; a
+// halberd held upright in both fists, the near arm a puffed gilt sleeve bent at the elbow into a
+// tight purple forearm lit along its top.
 constexpr std::string_view JackOfSpades[] = {
     ".............KKKKKK........K....",
     "............KYYYYYOK......KWK...",
@@ -101,23 +102,23 @@ constexpr std::string_view JackOfSpades[] = {
     "...........KYYYYYYYOK...KKKOKWWW",
     "..........KPPFPPFPPFPK...KSOKWWW",
     "..........KMRMMWWWWWK.....KOKWWS",
-    "..........KMRMMWWMMMWK.....OKWSS",
-    "..........KMMRMWWKKWK......OKSSK",
+    "..........KMRMMWWMMWWK.....OKWSS",
+    "..........KMMRMWWWKWWK.....OKSSK",
     "..........KMRMSWWWWWWK.....OKKK.",
     "..........KMMWSWWWWWWWK....O....",
-    "..........KMRMSWWWWWWWWK...O....",
-    "..........KMMMWWWWWWSK.....O....",
-    "...........KMMWWWWMMWK.....O....",
-    "...........KMSWWWWWWWWKKKKKKK...",
-    "..........KKKKSSWWWWWKKYWWWWSK..",
+    "..........KMRMSWWWWWSK.....O....",
+    "..........KMMMWWWWMRK......O....",
+    "...........KMMWWWWWWK......O....",
+    "...........KMSWWWWWK..KKKKKKK...",
+    "..........KKKKSWWKKK..KYWWWWSK..",
     "........KKFKKKSWWSKKKKYYWWWWSK..",
     "......KKFFKYYKWWSKPPKYYYSWWSSK..",
-    ".....KFFPKYYOYOYYOKPKOOOKKKKK...",
-    "....KFPPPKOYYOYOYOKPPKKKK..O....",
-    "...KFPPPPPKYYYYYOKKKKKKKKKKKK...",
-    "...KFPPPPPKYYYYYYYYYYYYYKWWWSK..",
-    "....KFPPPFKOYYYYYYYYYYYYKWWWSK..",
-    ".....KFPPFPKOOOOOOOOOOOOKWWSSK..",
+    ".....KFFPKYYYYYYOOKPKOOOKKKKK...",
+    "....KFPPPKYYYYYOOKFPPKKKK..O....",
+    "...KFPPPPPKYYYYYOKPPPPKKKKKKK...",
+    "...KFPPPPPKYYYYOKFFFFFFYYWWWSK..",
+    "....KFPPPFKOYYOKPPPPPPPYOWWWSK..",
+    ".....KFPPFPKOOOKPPPPPPKOOWWSSK..",
     ".....KPPPPFPKKKKKKKKKKKKKKKOK...",
     "......KPPPFPPPPPPPPFPPK.........",
     ".......KPPPFPPPPPPFPPPK.........",
