@@ -129,19 +129,21 @@ constexpr std::string_view JackOfSpades[] = {
     "................................",
     "................................",
 };
-// Jack of diamonds: the laughing boy, full face with raised brows and a grin, dark hair under a red
-// cap with a rolled gilt brim, a teal doublet with a red sash; one fist on a staff with a diamond
-// finial, the other hand on his belly.
+// Jack of diamonds: the laughing boy, full face with raised brows and a grin, dark brown hair under
+// a red cap with a rolled gilt brim, a white shirt in the neck of a teal doublet lit on his right
+// (the light side) with one long fold, his left sleeve in shadow; one fist on a staff with a diamond
+// finial, joined to the cuff of the arm hanging beside it, the other hand resting on a red sash
+// that follows the divider.
 constexpr std::string_view JackOfDiamonds[] = {
     "..KK........KKKKKK..............",
     ".KYOK......KRRRRRMK.............",
     "KYRMOK....KRRRRRRRMK............",
     "KYMMOK...KYYYYYRYYYOK...........",
     ".KYOK...KYYYYYYYYYYYOK..........",
-    ".KKKK..KKDKKDKKKDKKKDKK.........",
-    ".KYOK..KDKDKWWWWWWWKDKDK........",
-    ".KYOK...KDKWKKWWWKKSKDK.........",
-    ".KYOK...KKDWWWWWWWWSDK..........",
+    ".KKKK..KMMMKKKKKKKKMMMK.........",
+    ".KYOK..KMRMKWWWWWWWKMMMK........",
+    ".KYOK...KMKWKKWWWKKSKMK.........",
+    ".KYOK...KKMWWWWWWWWSMK..........",
     ".KYOK....KKWWKWWWKWSKK..........",
     ".KYOK.....KWWWWWWWWSK...........",
     ".KYOK.....KWWWWWSWWSK...........",
@@ -149,21 +151,21 @@ constexpr std::string_view JackOfDiamonds[] = {
     ".KYOK......KWWRRMWWSK...........",
     ".KYOK.......KWWWWWSK............",
     ".KYOK......KKKWWWSKKK...........",
-    ".KYOKKKKKKKWWWKWWSKSWKKKKK......",
-    ".KYOKAAATKTTWWWWWWSWTTKAATK.....",
-    ".KYOKAAATKTTTTTTTTTTTTKAAATK....",
-    ".KYOKAATKTTTTTTTTTTTTTKTAATK....",
-    ".KYOKATKATTTATTTTTTTTTTKAAATK...",
-    ".KKKKATKATTTATTTTATTTTTKAAATK...",
-    "KWWWSKKKATTTTATTTTATTTKAAATK....",
-    "KWWWSK..KATTTATTTTATTKAAAATK....",
-    "KWWSSK..KATTTATTKKKKKAAATTK.....",
-    ".KKKK...KATTATTKWWWSATTTKK......",
-    ".KYOK...KATTTTTKWWWSKKKK........",
-    ".KYOK....KATKKKKWWSSMMK.........",
-    ".KYOK....KKKRRRRMMMM............",
-    ".KYOK....KRRMMMM................",
-    "..KK.....KMM....................",
+    ".KYOK...KKKWWWKWWSKSWKKK........",
+    ".KYOKKKKAAKTWWWWWWSWTTKKKK......",
+    ".KYOKAAATKATTTWWWSTTTTKATTTK....",
+    ".KYOKAATKATTTTTWSTTTTTKATTTTK...",
+    ".KYOKAATKAATTTTATTTTTTKATTTTK...",
+    ".KKKKAATKATTTTATTTTTTTKATTTK....",
+    "KWWWSYOKATTTTATTTTTTTKATTTK.....",
+    "KWWWSYOKATTTTATTKKKKKKATTK......",
+    "KWWWSYOKATTTATTKWWWSYOTTK.......",
+    ".KKKKKKKKATTATTKWWWSYORK........",
+    ".KYOK...KATTKKKKWWSSYORK........",
+    ".KYOK...KKKKRRRRKKKKMMMK........",
+    ".KYOK...KRRRRRRRMMMM............",
+    ".KYOK...KRRRMMMM................",
+    "..KK....KMMM....................",
     "................................",
     "................................",
 };
