@@ -14,8 +14,9 @@ namespace {
 
 // clang-format off
 // Jack of clubs: three-quarter face turned to his left, fair hair under a red beret with a green
-// plume, a rounded jaw over a neck in shadow, the mouth under the nose; a yellow falling collar, an
-// arrow held up in one fist and the other fist on his hip over a gilt belt that follows the divider.
+// plume, a rounded jaw over a neck in shadow, the mouth under the nose; a yellow falling collar,
+// an arrow held up in one fist and the other fist on his hip over a gilt belt that follows the
+// divider.
 constexpr std::string_view JackOfClubs[] = {
     ".....................KKK....K...",
     ".............KKKK...KLLLK..KSK..",
@@ -131,9 +132,9 @@ constexpr std::string_view JackOfSpades[] = {
 };
 // Jack of diamonds: the laughing boy, full face with raised brows and a grin, dark brown hair under
 // a red cap with a rolled gilt brim, a white shirt in the neck of a teal doublet lit on his right
-// (the light side) with one long fold, his left sleeve in shadow; one fist on a staff with a diamond
-// finial, joined to the cuff of the arm hanging beside it, the other hand resting on a red sash
-// that follows the divider.
+// (the light side) with one long fold, his left sleeve in shadow; one fist on a staff with a
+// diamond finial, joined to the cuff of the arm hanging beside it, the other hand resting on a red
+// sash that follows the divider.
 constexpr std::string_view JackOfDiamonds[] = {
     "..KK........KKKKKK..............",
     ".KYOK......KRRRRRMK.............",
