@@ -53,9 +53,10 @@ constexpr std::string_view KingOfClubs[] = {
     ".........KBBBBBBBBBBNNK.........",
 };
 // King of hearts: full face under a crown of three pointed tines set with red stones, a fair
-// beard, one outlined mass with no moustache, a blue collar on sloped shoulders. His raised fist
-// holds a sword whose straight blade runs behind his head and out at the upper left, guard and
-// pommel on the same line; his other hand rests on his gold belt.
+// beard, one outlined mass with a shadow side and no moustache, a blue collar on sloped shoulders.
+// One straight sword: its grip in his raised fist, the pommel past the fist, a gold guard, and the
+// blade on the same line behind his head and out at the upper left. His other hand rests on the
+// gold belt, its lower band passing under the fingers.
 constexpr std::string_view KingOfHearts[] = {
     ".K........K....KK....K..........",
     "KWKK.....KYK..KYYK..KYK.........",
@@ -67,22 +68,22 @@ constexpr std::string_view KingOfHearts[] = {
     "........KKKWOOWWWWOOSK..........",
     "..........KWNKWWWWKNSK..........",
     "..........KWWWWWSWWWSK..........",
-    "..........KWWWWSSWWWSK.KKK......",
-    "..........KYWWWRMWWWOKKKYKKKKK..",
-    ".........KKYYYYYYYYOOKWWYWWWSK..",
-    ".......KBBKYYOYYYOYYOKSSYWWWSK..",
-    ".....KBBBNKYYOYYYOYYOKKKOWWWSKK.",
-    "....KBBBBBNKYYOYYOYOKBBKOWWWSYOK",
-    "...KNNNNKKKKYYYOYYOOKNNNKYYYOOOK",
-    "...KRRRMKRRRKYYYOOOKKRRMKRRMMKK.",
-    "...KRRRMKRRRRKYYOOKRKRRMKRRMMK..",
-    "...KRRRMKRRRRRKYOKMMKRRMKRRMMK..",
-    "...KRRRMKRRRRRRKKRMMKRRMKRRMMK..",
-    "....KRRMKRRRRRRRRRMMKRRMRRRMMK..",
-    ".....KYYKWWWSKRRRRRMMKRRMRMMK...",
-    ".....KYOKWWWSKYYYYYYYYKKKKKK....",
-    "......KKKWWWSKOOOOOOOOK.........",
-    "........KKKKKKRRRRMRMMK.........",
+    "..........KWWWWSSWWWSK..........",
+    "..........KYWWWRMWWWOKKK...K....",
+    ".........KKYYYYYYYYOOKWWKKKYK...",
+    ".......KBBKYYYYYYYYOOKSSWWKYKKK.",
+    ".....KBBBNKYYOYYYYYOOKKKSSYMWWSK",
+    "....KBBBBBNKYYOYYYOOKBBNKKOMWWSK",
+    "...KNNNNKKKKYYYOYYOOKNNNKOKKWWSY",
+    "...KRRRMKRRRKYYYYOOKKRRMMKYYYYOK",
+    "...KRRRMKRRRRKYYOOKRKRRMMKRRRMMK",
+    "...KRRRMKRRRRRKYOKMMKRRMMKRRRMMK",
+    "...KRRRMKKKKRRRKKRMMKRRMMKRRRMMK",
+    "....KYYOWWWSKRRRRRMMKRRRMRRRRMMK",
+    ".....KYOWWWSKRRRRRRMMKRRMRRMMMK.",
+    "......KKWWWSKYYYYYYYYYKKKKKKKK..",
+    "......KOOOOOOOOOOOOOOOK.........",
+    "......KKKKKKKRRRRRMRMMK.........",
     ".........KRRRMRRRRMRMMK.........",
     "..........KRRMRRRMRRMK..........",
     "..........KRRRMRRMRRMK..........",
