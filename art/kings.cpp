@@ -132,11 +132,13 @@ constexpr std::string_view KingOfSpades[] = {
     "..........KPPPPYYPPPPK..........",
     "..........KPPPPYYPPPPK..........",
 };
-// King of diamonds: in profile, facing left, under a crown of three points over a teal coif: a brow
-// over an eye near the front, a short nose, lips, an ear, and a short pointed grey beard that the
-// coif keeps apart from the head. His near arm comes down across the teal robe to a gold cuff, the
-// hand gripping the mantle's gold edge; the far hand holds upright behind him an axe, its blade
-// turned towards him.
+// King of diamonds: in profile, facing left, under a crown of three points over a teal coif that
+// covers his ears: a straight forehead, a brow over one eye, a nose tip standing out, a grey
+// moustache, lips and a short pointed grey beard. Sloped shoulders lit in aqua on the left; the
+// mantle's gold edge runs from his far shoulder across the chest to the hip, and his near hand,
+// the elbow out, grips it there. His far arm reaches out to an axe held upright behind him, its
+// haft through his fist and its blade turned towards him. Under the arms the robe draws in to a
+// waist and falls in a fold to the divider.
 constexpr std::string_view KingOfDiamonds[] = {
     "................................",
     "...........K...KK...K.....K.KK..",
@@ -145,32 +147,32 @@ constexpr std::string_view KingOfDiamonds[] = {
     "..........KYYYYYYYYYOK.KWSSKOMK.",
     "..........KYRYYBYYRYOK.KWSDKOMK.",
     "..........KOOOOOOOOOOK.KWSDKOMK.",
-    "...........KWWWWWKATTTKKWSSKOMK.",
-    "..........KWDDDWWWKATTK.KWSKOMK.",
-    "...........KWKWWWWKATTK..KKKOMK.",
-    "..........KWWWWWWKWSKTK...KKOMK.",
-    ".........KWWWWWWSKWSKTK....KOMK.",
-    "..........KWDDDWSWKKTK.....KOMK.",
-    "..........KRDDSDDDKWSK.....KOMK.",
-    "..........KDSDDDDKWWSK.....KOMK.",
-    "..........KDSDDDKYYYOK.....KOMK.",
-    ".......KYAKDSDDKATTKTTTTK..KOMK.",
-    "......KYATTKSDKATTTKATTTK..KOMK.",
-    "......KYATTTKKATTTKTKATTK.KKOMKK",
-    "......KYATTTKATTTKTTKATYKKWWWSK.",
-    ".......KYATKATTTKTTTKATYKKWWWSK.",
-    ".......KYTKYYYOKTTTTKATYKKWWWSK.",
-    "......KWWWSKTTTTATTTKATOKKKOMKK.",
-    "......KWWWSKTTTTATTTTKKK...KOMK.",
-    "......KWWWSKTTTTATTTTK......KK..",
-    "......KKKKKKTTTTATTTTK..........",
-    ".........KYTTTTATTTATK..........",
-    "..........KATTTATTATAK..........",
-    "..........KATTATTATTTK..........",
-    "..........KATTATTTTTTK..........",
-    "..........KATTATTTTTTK..........",
-    "..........KATTATTTTTTK..........",
-    "..........KATTATTTTTTK..........",
+    "...........KWWWWWSKATTKKWSSKOMK.",
+    "...........KDDDWWSKATTK.KWSKOMK.",
+    "...........KWKWWWSKATTK..KKKOMK.",
+    "..........KWWWWWWSKTTTK...KKOMK.",
+    ".........KWWWWWWWSKTTTK....KOMK.",
+    "..........KDDDWWWSKTTTK....KOMK.",
+    "..........KRDSDDDDKTTTK....KOMK.",
+    "..........KSDDSDDDKTTTK....KOMK.",
+    "..........KSDDDSDKTTTTK....KOMK.",
+    ".........KKKSDDKYYYYYOK....KOMK.",
+    ".......KKAATKDKTTTTTYOTK...KOMK.",
+    "......KAATTTTKTTTTTYOAAKKKKKOMK.",
+    ".....KATTTKTTTTTTTYOTTTTTYOWWWSK",
+    ".....KATTTKTTTTTTYOTTTTTTYOWWWSK",
+    ".....KATTTKTKKKKYOTTTKTTTYOWWWSK",
+    ".....KATTYOWWWSYTTTTKKKKKKKOMK..",
+    ".....KATTYOWWWSTTTTTK......KOMK.",
+    ".....KATTYOWWWSTTTTTK.......KK..",
+    "......KKKKKKYOKKTTTTTK..........",
+    "..........KYOTTATTTTTTK.........",
+    "..........KAATTATTTTTTK.........",
+    "..........KATTTATTTTTTK.........",
+    ".........KAATTTATTTTTK..........",
+    ".........KATTTTTTTTTTK..........",
+    ".........KATTTTTTTTTTK..........",
+    ".........KATTTTTTTTTTK..........",
 };
 // clang-format on
 
