@@ -14,9 +14,11 @@ namespace {
 
 // clang-format off
 // King of clubs: full face under a wide, low crown of three knobbed points over a blue cap, a full
-// brown beard and moustache, a gold chain over sloped shoulders with a medallion under the beard; a
-// broad pointed sword upright at his right side, its grip through his fist, and in the other hand,
-// raised on the palm, an orb with a cross. A gold sash follows the divider.
+// brown beard and moustache, a gold chain over sloped shoulders with a medallion under the beard.
+// Both arms bend at the elbow: one fist, raised to the shoulder from a gold cuff, holds a broad
+// pointed sword upright between its guard and pommel; the other hand, the forearm slanting up
+// from the elbow, raises on its palm an orb with a cross. Under the arms the robe draws in to a
+// gold sash that follows the divider.
 constexpr std::string_view KingOfClubs[] = {
     "...K.....KK....KK....KK.........",
     "..KWK...KYOK..KYOK..KYOK........",
@@ -30,21 +32,21 @@ constexpr std::string_view KingOfClubs[] = {
     ".KWWSK...KMWWWWWWSWWSMK...KYK...",
     ".KWWSK...KMMWWWSSWWWMMK..KYYYK..",
     ".KWWSK...KMMWMMMMMMWMMK..KKYKK..",
-    ".KWWSK..KKMMMMMRRMMMMMK.KWYOYOK.",
-    ".KWWSK.KBKMMMMMMMMMMMMKBKOOOOOK.",
-    ".KWWSKKYBBKMMMMMMMMMMKBYKYYOOOK.",
-    ".KWWSKBBYBKMMMMMMMMMMKYNKWYOOSK.",
-    ".KWWSKBBBYBKMMMMMMMMKYBNBKWWSK..",
-    "KKWWSKKBBNYBKMMMMMMKYBBNNKWWSK..",
-    "KYYYYYKBBNNKYKMMMMKYKBBNNKYYOK..",
-    "KOOOOOKBBNNKBYKKKKYNKBBNNKRRMK..",
-    "KKKOKKYOBBNKBBYYYYBNKBBNNKRRMK..",
-    "KWWWSKYOBBNKBBKYOKNNKBBNNKRRMK..",
-    "KWWWSKYOBBNKBBBKKBNNKBBBNBBNNK..",
-    "KWWWSKYOBBNKBNBBBBNNNKBBBBNNK...",
-    "KKKOKKKKKKKKBNBBBBNNNNKKKKKK....",
-    ".KYYOK..KBBBBNBBBBBBNNNK........",
-    "..KKK...KBBBBBNBBBBBYYNK........",
+    "KKWWSKK.KKMMMMMRRMMMMMK.KWYOYOK.",
+    "KYYYYYKKBKMMMMMMMMMMMMKBKOOOOOK.",
+    "KOOOOOKYBBKMMMMMMMMMMKBYKYYOOOK.",
+    "KWWWSYOBYBKMMMMMMMMMMKYNKWYOOSK.",
+    "KWWWSYOBBYBKMMMMMMMMKYBNBKWWSK..",
+    "KWWWSYONBNYBKMMMMMMKYBBNNKWWSK..",
+    ".KYOKBBNBBNKYKMMMMKYKBBNNKYYOK..",
+    "..KK.KBBNBNKBYKKKKYNKBBNNKBBNK..",
+    "......KBBNNKBBYYYYBNKBBNKBBNK...",
+    "......KBBNNKBBKYOKNNKBBNBBNNK...",
+    ".......KBNNKBBBKKBNNKKBBBNNK....",
+    ".......KBBNKBNBBBBNNNKBBBNNK....",
+    ".......KKKKKBNBBBBNNNNKKKKKK....",
+    "........KBBBBNBBBBBBNNNK........",
+    "........KBBBBBNBBBBBYYNK........",
     ".........KBBBBNBYYYYOOK.........",
     ".........KBBYYYYOOOONNK.........",
     ".........KYYOOOOBBBBNNK.........",
