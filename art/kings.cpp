@@ -94,39 +94,39 @@ constexpr std::string_view KingOfHearts[] = {
     "..........KMRRMRRRRRMK..........",
     "..........KMRRMRRRRRMK..........",
 };
-// King of spades: a long, narrow full face under a tall open crown of three spikes, heavy grey
-// brows, a long grey beard forked in two locks. His purple mantle, gold on the shoulders, opens in
-// a V over a fuchsia tunic down to the waist; one hand on his hip with the elbow out, the other
-// holding at his side a long narrow sword that leans out to the upper right, its grip through the
-// fist.
+// King of spades: a long, narrow full face under a tall open crown of three spikes on a brim
+// wider than the head, heavy grey brows, a long grey beard broad at the cheeks and forked in two
+// locks that fall in waves. His purple mantle, gold on the shoulders, opens in a V over a fuchsia
+// tunic and draws in to a waist; one hand on his hip with the elbow out, the other holding at his
+// side a long narrow sword that leans out to the upper right, its grip through the fist.
 constexpr std::string_view KingOfSpades[] = {
     "...........K...K...K.........K..",
     "..........KYK.KYK.KYK.......KWK.",
     "..........KYK.KYK.KYK......KWSK.",
     "..........KYYKYYYKYYK......KWSK.",
     "..........KYYYYRYYYOK......KWSK.",
-    "..........KYBYYYYYBOK......KWSK.",
-    "..........KOOOOOOOOOK......KWSK.",
-    "..........KDWWWWWWWDK.....KWSK..",
+    ".........KKYBYYYYYBOKK.....KWSK.",
+    ".........KOOOOOOOOOOOK.....KWSK.",
+    ".........KKDWWWWWWWDKK....KWSK..",
     "..........KWDDWWWDDSK.....KWSK..",
     "..........KWWNWWWNWSK.....KWSK..",
     "..........KWWWWSWWWSK.....KWSK..",
     "..........KWWWKSKWWSK.....KWSK..",
     "..........KWDDDDDDDSK....KWSK...",
-    ".......KYYKDDDMMMDDDKYYK.KWSK...",
-    ".....KYYFPKDSDDDDDSDKPPYKKWSK...",
-    "...KFPPPPPKDSDDSDDSDKFPPYKWSK...",
-    "..KFPPPKFPKDDSDSDDSDKFPPPKWSK...",
-    ".KFPPPK.KFPKDSDSDSDKKFPKKKKKKKK.",
-    "KFPPPK..KFPKDSDKDSDKKFKYYYYYOOOK",
-    "KFPPK...KFPKDSKFKSDKKFKKKKMMKKKK",
-    "KFPPK...KFPPKSKFKSKPPPYYKWWWSK..",
+    ".......KYYKDSDMMMDDDKYYK.KWSK...",
+    ".....KYYFKDDSDDDSDDDDKPYKKWSK...",
+    "...KFPPPPKDDSDDDDSDDDKPPYKWSK...",
+    "..KFPPPKFKDDDSDDDSDDDKPPPKWSK...",
+    ".KFPPPK.KFKDDSDKDDSDKFPKKKKKKKK.",
+    "KFPPPK..KFKDSDKFKDSDKFKYYYYYOOOK",
+    "KFPPK...KFPKSDKFKSDKFPKKKKMMKKKK",
+    "KFPPPKKKKKPPKDKFKDKPPPYYKWWWSK..",
     ".KFPPPYWWSKPYKFFFKFYPPYOKWWWSK..",
     "..KFPPYWWSKPYFFFFFPYPPYOKWWWSK..",
-    "...KKKKWWSKPPYFFFPYPPPKKKKMMKK..",
-    "......KKKKKPPYFFFPYPPPK..KYOK...",
-    ".........KFPPPYFFYPPPPK...KK....",
-    ".........KFPPPYFFYPPPPK.........",
+    "...KKKKWWSKPPYFFFPYPPKKKKKMMKK..",
+    "......KKKKKPPYFFFPYPPK...KYOK...",
+    "..........KFPPYFFYPPPK..........",
+    "..........KFPPYFFYPPPK..........",
     "..........KFPPPYYPPPPK..........",
     "..........KFPPPYYPPPPK..........",
     "..........KPPPPYYPPPPK..........",
