@@ -13,14 +13,15 @@ namespace {
 // headgear down to below the divider's lowest step (rows under the divider do not show).
 
 // clang-format off
-// Jack of clubs: three-quarter face turned to his left, fair hair under a red beret with a white
-// plume, a yellow falling collar, an arrow held up in one fist and the other fist on his hip over a
-// gilt belt that follows the divider.
+// Jack of clubs: three-quarter face turned to his left, fair hair under a red beret with a green
+// plume, a rounded jaw over a neck in shadow, the mouth under the nose; a yellow falling collar,
+// an arrow held up in one fist and the other fist on his hip over a gilt belt that follows the
+// divider.
 constexpr std::string_view JackOfClubs[] = {
     ".....................KKK....K...",
-    ".............KKKK...KWWWK..KSK..",
-    "..........KKKRRRRKKKWWSSK.KWSDK.",
-    ".........KRRRRRRRRRKWSKK..KKOKK.",
+    ".............KKKK...KLLLK..KSK..",
+    "..........KKKRRRRKKKLLGGK.KWSDK.",
+    ".........KRRRRRRRRRKLGKK..KKOKK.",
     "........KRRRRRRRRRRMMK......O...",
     "........KKMMMMMMMMMMMK......O...",
     ".........KYYWWWWWWSK........O...",
@@ -28,10 +29,10 @@ constexpr std::string_view JackOfClubs[] = {
     ".........KYWWNWWNWSK........O...",
     ".........KYWWWWWSWSK......KKKK..",
     ".........KYWWWWSKWSK.....KWWWSK.",
-    "..........KWWWRMWWSK....KYWWWSK.",
-    "..........KWWWWWWSK....KBYWWSSK.",
-    "...........KKWWWSKK...KBNYKKKK..",
-    ".............KWWSK....KBNBK.O...",
+    "..........KWWWWRMWSK....KYWWWSK.",
+    "...........KWWWWWWSK...KBYWWSSK.",
+    "............KWWWWSKK..KBNYKKKK..",
+    ".............KSSSK....KBNBK.O...",
     ".........KKKKWWWSKKKKKBBNBK.O...",
     ".......KKYYYYKKKKKYYKBBBNBK.O...",
     "....KKKBKYYYYYYYYYOKBBBBNBK.O...",
@@ -51,47 +52,49 @@ constexpr std::string_view JackOfClubs[] = {
     "................................",
     "................................",
 };
-// Jack of hearts: in profile looking to the left, fair curls under a brimmed blue hat, a red
-// doublet with a gilt belt over a pleated skirt; a leaf held up in one fist, the other arm hanging
-// to a hand on his belt.
+// Jack of hearts: in profile looking to the left, fair curls shaded olive at the back under a
+// brimmed blue hat, a falling yellow collar, a red doublet narrowing to a gilt belt over a short
+// pleated skirt; a leaf held up in one fist, the other arm bent at the elbow with the hand hooked
+// into the belt.
 constexpr std::string_view JackOfHearts[] = {
     "...K........KKKKKKKK............",
     "..KGK......KBBBBBBBNK...........",
     ".KLGGK....KBBBBBBBBBNK..........",
     "KLLGLGKKKKKYYYYYYYYYOKKK........",
-    "KLLGLGKBBBBBBBBBBBBBBNNBK.......",
+    "KLLGLGKBBBBBBBBBBBBBBNNK........",
     "KLGGLGKKKKKKKKKKKKKKKKKK........",
-    "LLLGLLGK..KWWWWWSKYYYOK.........",
-    "LLLGGLGK.KWWWWWWSKOYYYOK........",
-    "LLLGLLGK.KWWOOWWSKYOYYOK........",
-    "KLGGLGK...KWKNWWSKYYYOK.........",
-    "KLLGLGK..KWWWWWWSKYYOYOK........",
-    "KLLGGGK.KWWWWWWWSKOYYOYOK.......",
-    ".KLGGK...KSWWWWWSKYOYYOK........",
-    "..KGK....KRWWWWWSKYYYOK.........",
-    ".KKKKKKK..KMWWWWSKOYOYOK........",
-    "KWWWSYYYKKKWWWWWSKYOYOYOK.......",
-    "KWWWSYRRRRKKKWWWSKKKKKKK........",
-    "KWWSSYRRRRRKKYYYYKRMKRRK........",
-    ".KKGKKMMRRRKRKKKKRRRMKRMK.......",
-    "..KGK.KKMMMKRRRKRRRRMKRMK.......",
-    "...K...KKKKRRRRKRRRRMKRMK.......",
-    "........KRRMRRRKKKKOMKMK........",
-    "........KRRMRRKWWWSKKRMK........",
-    "........KYYYOYKWWWSKYYYK........",
-    ".........KKKKKKKWSSKKKK.........",
-    ".........KRRRMRRKKKRRMK.........",
-    ".........KRRRMRRRRMRRMK.........",
-    ".........KRRRMRRRRMRRK..........",
-    "..........KRRMRRRRMR............",
-    "..........KRRMRR................",
+    "LLLGLLGK..KWWWWWSKYYYYOK........",
+    "LLLGGLGK..KWOOWWSKYYYOOK........",
+    "LLLGLLGK.KWWWKWWSKYYYOOOK.......",
+    "KLGGLGK.KWWWWWWWSKYYOOOOK.......",
+    "KLLGLGK..KSWWWWWSKYYYOOOOK......",
+    "KLLGGGK...KRMWWWSKYYOOOOK.......",
+    ".KLGGK....KWWWWSKYYYOOOOK.......",
+    "..KGK......KKWWSKYYOOOOK........",
+    ".KKKKKKK....KWWSKYOOOK..........",
+    "KWWWSYYYKKKKKYYYOKOOK...........",
+    "KWWWSYRRRRRKYYYYOOKK............",
+    "KWWSSYRRRRRRKYYKOOKRKK..........",
+    ".KKGKKMMRRRRRRRMRMKRRMK.........",
+    "..KGK.KKKRRRRRMRRMKRRRMK........",
+    "...K.....KRRRRMRRMKRRRRMK.......",
+    ".........KRRRMRRMMKRRRRMK.......",
+    "..........KRRMRRKRRRRMKK........",
+    "..........KRRMRKYYYOKK..........",
+    "..........KYYYYKWWWSKYYK........",
+    "..........KOOOOKWWWSKOOK........",
+    ".........KRRRMRKWWSKMRMK........",
+    ".........KRRMRRRKKKRMK..........",
+    "..........KRMRRRRRMR............",
+    "..........KRMRRR................",
     "..........KR....................",
     "................................",
     "................................",
 };
-// Jack of spades: in profile looking to the right, heavy-browed, auburn hair cut at the nape
-// under a tall yellow cap, a purple doublet lit in fuchsia with puffed gilt sleeves, a halberd held
-// upright in both fists.
+// Jack of spades: in profile looking to the right, heavy-browed with an open eye, a short nose over
+// red lips, auburn hair cut at the nape under a tall yellow cap, a purple doublet lit in fuchsia; a
+// halberd held upright in both fists, the near arm a puffed gilt sleeve bent at the elbow into a
+// tight purple forearm lit along its top.
 constexpr std::string_view JackOfSpades[] = {
     ".............KKKKKK........K....",
     "............KYYYYYOK......KWK...",
@@ -100,23 +103,23 @@ constexpr std::string_view JackOfSpades[] = {
     "...........KYYYYYYYOK...KKKOKWWW",
     "..........KPPFPPFPPFPK...KSOKWWW",
     "..........KMRMMWWWWWK.....KOKWWS",
-    "..........KMRMMWWMMMWK.....OKWSS",
-    "..........KMMRMWWKKWK......OKSSK",
+    "..........KMRMMWWMMWWK.....OKWSS",
+    "..........KMMRMWWWKWWK.....OKSSK",
     "..........KMRMSWWWWWWK.....OKKK.",
     "..........KMMWSWWWWWWWK....O....",
-    "..........KMRMSWWWWWWWWK...O....",
-    "..........KMMMWWWWWWSK.....O....",
-    "...........KMMWWWWMMWK.....O....",
-    "...........KMSWWWWWWWWKKKKKKK...",
-    "..........KKKKSSWWWWWKKYWWWWSK..",
+    "..........KMRMSWWWWWSK.....O....",
+    "..........KMMMWWWWMRK......O....",
+    "...........KMMWWWWWWK......O....",
+    "...........KMSWWWWWK..KKKKKKK...",
+    "..........KKKKSWWKKK..KYWWWWSK..",
     "........KKFKKKSWWSKKKKYYWWWWSK..",
     "......KKFFKYYKWWSKPPKYYYSWWSSK..",
-    ".....KFFPKYYOYOYYOKPKOOOKKKKK...",
-    "....KFPPPKOYYOYOYOKPPKKKK..O....",
-    "...KFPPPPPKYYYYYOKKKKKKKKKKKK...",
-    "...KFPPPPPKYYYYYYYYYYYYYKWWWSK..",
-    "....KFPPPFKOYYYYYYYYYYYYKWWWSK..",
-    ".....KFPPFPKOOOOOOOOOOOOKWWSSK..",
+    ".....KFFPKYYYYYYOOKPKOOOKKKKK...",
+    "....KFPPPKYYYYYOOKFPPKKKK..O....",
+    "...KFPPPPPKYYYYYOKPPPPKKKKKKK...",
+    "...KFPPPPPKYYYYOKFFFFFFYYWWWSK..",
+    "....KFPPPFKOYYOKPPPPPPPYOWWWSK..",
+    ".....KFPPFPKOOOKPPPPPPKOOWWSSK..",
     ".....KPPPPFPKKKKKKKKKKKKKKKOK...",
     "......KPPPFPPPPPPPPFPPK.........",
     ".......KPPPFPPPPPPFPPPK.........",
@@ -127,19 +130,21 @@ constexpr std::string_view JackOfSpades[] = {
     "................................",
     "................................",
 };
-// Jack of diamonds: the laughing boy, full face with raised brows and a grin, dark hair under a red
-// cap with a rolled gilt brim, a teal doublet with a red sash; one fist on a staff with a diamond
-// finial, the other hand on his belly.
+// Jack of diamonds: the laughing boy, full face with raised brows and a grin, dark brown hair under
+// a red cap with a rolled gilt brim, a white shirt in the neck of a teal doublet lit on his right
+// (the light side) with one long fold, his left sleeve in shadow; one fist on a staff with a
+// diamond finial, joined to the cuff of the arm hanging beside it, the other hand resting on a red
+// sash that follows the divider.
 constexpr std::string_view JackOfDiamonds[] = {
     "..KK........KKKKKK..............",
     ".KYOK......KRRRRRMK.............",
     "KYRMOK....KRRRRRRRMK............",
     "KYMMOK...KYYYYYRYYYOK...........",
     ".KYOK...KYYYYYYYYYYYOK..........",
-    ".KKKK..KKDKKDKKKDKKKDKK.........",
-    ".KYOK..KDKDKWWWWWWWKDKDK........",
-    ".KYOK...KDKWKKWWWKKSKDK.........",
-    ".KYOK...KKDWWWWWWWWSDK..........",
+    ".KKKK..KMMMKKKKKKKKMMMK.........",
+    ".KYOK..KMRMKWWWWWWWKMMMK........",
+    ".KYOK...KMKWKKWWWKKSKMK.........",
+    ".KYOK...KKMWWWWWWWWSMK..........",
     ".KYOK....KKWWKWWWKWSKK..........",
     ".KYOK.....KWWWWWWWWSK...........",
     ".KYOK.....KWWWWWSWWSK...........",
@@ -147,21 +152,21 @@ constexpr std::string_view JackOfDiamonds[] = {
     ".KYOK......KWWRRMWWSK...........",
     ".KYOK.......KWWWWWSK............",
     ".KYOK......KKKWWWSKKK...........",
-    ".KYOKKKKKKKWWWKWWSKSWKKKKK......",
-    ".KYOKAAATKTTWWWWWWSWTTKAATK.....",
-    ".KYOKAAATKTTTTTTTTTTTTKAAATK....",
-    ".KYOKAATKTTTTTTTTTTTTTKTAATK....",
-    ".KYOKATKATTTATTTTTTTTTTKAAATK...",
-    ".KKKKATKATTTATTTTATTTTTKAAATK...",
-    "KWWWSKKKATTTTATTTTATTTKAAATK....",
-    "KWWWSK..KATTTATTTTATTKAAAATK....",
-    "KWWSSK..KATTTATTKKKKKAAATTK.....",
-    ".KKKK...KATTATTKWWWSATTTKK......",
-    ".KYOK...KATTTTTKWWWSKKKK........",
-    ".KYOK....KATKKKKWWSSMMK.........",
-    ".KYOK....KKKRRRRMMMM............",
-    ".KYOK....KRRMMMM................",
-    "..KK.....KMM....................",
+    ".KYOK...KKKWWWKWWSKSWKKK........",
+    ".KYOKKKKAAKTWWWWWWSWTTKKKK......",
+    ".KYOKAAATKATTTWWWSTTTTKATTTK....",
+    ".KYOKAATKATTTTTWSTTTTTKATTTTK...",
+    ".KYOKAATKAATTTTATTTTTTKATTTTK...",
+    ".KKKKAATKATTTTATTTTTTTKATTTK....",
+    "KWWWSYOKATTTTATTTTTTTKATTTK.....",
+    "KWWWSYOKATTTTATTKKKKKKATTK......",
+    "KWWWSYOKATTTATTKWWWSYOTTK.......",
+    ".KKKKKKKKATTATTKWWWSYORK........",
+    ".KYOK...KATTKKKKWWSSYORK........",
+    ".KYOK...KKKKRRRRKKKKMMMK........",
+    ".KYOK...KRRRRRRRMMMM............",
+    ".KYOK...KRRRMMMM................",
+    "..KK....KMMM....................",
     "................................",
     "................................",
 };

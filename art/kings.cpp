@@ -14,9 +14,11 @@ namespace {
 
 // clang-format off
 // King of clubs: full face under a wide, low crown of three knobbed points over a blue cap, a full
-// brown beard and moustache, a gold chain over sloped shoulders with a medallion under the beard; a
-// broad pointed sword upright at his right side, its grip through his fist, and in the other hand,
-// raised on the palm, an orb with a cross. A gold sash follows the divider.
+// brown beard and moustache, a gold chain over sloped shoulders with a medallion under the beard.
+// Both arms bend at the elbow: one fist, raised to the shoulder from a gold cuff, holds a broad
+// pointed sword upright between its guard and pommel; the other hand, the forearm slanting up
+// from the elbow, raises on its palm an orb with a cross. Under the arms the robe draws in to a
+// gold sash that follows the divider.
 constexpr std::string_view KingOfClubs[] = {
     "...K.....KK....KK....KK.........",
     "..KWK...KYOK..KYOK..KYOK........",
@@ -30,21 +32,21 @@ constexpr std::string_view KingOfClubs[] = {
     ".KWWSK...KMWWWWWWSWWSMK...KYK...",
     ".KWWSK...KMMWWWSSWWWMMK..KYYYK..",
     ".KWWSK...KMMWMMMMMMWMMK..KKYKK..",
-    ".KWWSK..KKMMMMMRRMMMMMK.KWYOYOK.",
-    ".KWWSK.KBKMMMMMMMMMMMMKBKOOOOOK.",
-    ".KWWSKKYBBKMMMMMMMMMMKBYKYYOOOK.",
-    ".KWWSKBBYBKMMMMMMMMMMKYNKWYOOSK.",
-    ".KWWSKBBBYBKMMMMMMMMKYBNBKWWSK..",
-    "KKWWSKKBBNYBKMMMMMMKYBBNNKWWSK..",
-    "KYYYYYKBBNNKYKMMMMKYKBBNNKYYOK..",
-    "KOOOOOKBBNNKBYKKKKYNKBBNNKRRMK..",
-    "KKKOKKYOBBNKBBYYYYBNKBBNNKRRMK..",
-    "KWWWSKYOBBNKBBKYOKNNKBBNNKRRMK..",
-    "KWWWSKYOBBNKBBBKKBNNKBBBNBBNNK..",
-    "KWWWSKYOBBNKBNBBBBNNNKBBBBNNK...",
-    "KKKOKKKKKKKKBNBBBBNNNNKKKKKK....",
-    ".KYYOK..KBBBBNBBBBBBNNNK........",
-    "..KKK...KBBBBBNBBBBBYYNK........",
+    "KKWWSKK.KKMMMMMRRMMMMMK.KWYOYOK.",
+    "KYYYYYKKBKMMMMMMMMMMMMKBKOOOOOK.",
+    "KOOOOOKYBBKMMMMMMMMMMKBYKYYOOOK.",
+    "KWWWSYOBYBKMMMMMMMMMMKYNKWYOOSK.",
+    "KWWWSYOBBYBKMMMMMMMMKYBNBKWWSK..",
+    "KWWWSYONBNYBKMMMMMMKYBBNNKWWSK..",
+    ".KYOKBBNBBNKYKMMMMKYKBBNNKYYOK..",
+    "..KK.KBBNBNKBYKKKKYNKBBNNKBBNK..",
+    "......KBBNNKBBYYYYBNKBBNKBBNK...",
+    "......KBBNNKBBKYOKNNKBBNBBNNK...",
+    ".......KBNNKBBBKKBNNKKBBBNNK....",
+    ".......KBBNKBNBBBBNNNKBBBNNK....",
+    ".......KKKKKBNBBBBNNNNKKKKKK....",
+    "........KBBBBNBBBBBBNNNK........",
+    "........KBBBBBNBBBBBYYNK........",
     ".........KBBBBNBYYYYOOK.........",
     ".........KBBYYYYOOOONNK.........",
     ".........KYYOOOOBBBBNNK.........",
@@ -53,9 +55,10 @@ constexpr std::string_view KingOfClubs[] = {
     ".........KBBBBBBBBBBNNK.........",
 };
 // King of hearts: full face under a crown of three pointed tines set with red stones, a fair
-// beard, one outlined mass with no moustache, a blue collar on sloped shoulders. His raised fist
-// holds a sword whose straight blade runs behind his head and out at the upper left, guard and
-// pommel on the same line; his other hand rests on his gold belt.
+// beard, one outlined mass with a shadow side and no moustache, a blue collar on sloped shoulders.
+// One straight sword: its grip in his raised fist, the pommel past the fist, a gold guard, and the
+// blade on the same line behind his head and out at the upper left. His other hand rests on the
+// gold belt, its lower band passing under the fingers.
 constexpr std::string_view KingOfHearts[] = {
     ".K........K....KK....K..........",
     "KWKK.....KYK..KYYK..KYK.........",
@@ -67,22 +70,22 @@ constexpr std::string_view KingOfHearts[] = {
     "........KKKWOOWWWWOOSK..........",
     "..........KWNKWWWWKNSK..........",
     "..........KWWWWWSWWWSK..........",
-    "..........KWWWWSSWWWSK.KKK......",
-    "..........KYWWWRMWWWOKKKYKKKKK..",
-    ".........KKYYYYYYYYOOKWWYWWWSK..",
-    ".......KBBKYYOYYYOYYOKSSYWWWSK..",
-    ".....KBBBNKYYOYYYOYYOKKKOWWWSKK.",
-    "....KBBBBBNKYYOYYOYOKBBKOWWWSYOK",
-    "...KNNNNKKKKYYYOYYOOKNNNKYYYOOOK",
-    "...KRRRMKRRRKYYYOOOKKRRMKRRMMKK.",
-    "...KRRRMKRRRRKYYOOKRKRRMKRRMMK..",
-    "...KRRRMKRRRRRKYOKMMKRRMKRRMMK..",
-    "...KRRRMKRRRRRRKKRMMKRRMKRRMMK..",
-    "....KRRMKRRRRRRRRRMMKRRMRRRMMK..",
-    ".....KYYKWWWSKRRRRRMMKRRMRMMK...",
-    ".....KYOKWWWSKYYYYYYYYKKKKKK....",
-    "......KKKWWWSKOOOOOOOOK.........",
-    "........KKKKKKRRRRMRMMK.........",
+    "..........KWWWWSSWWWSK..........",
+    "..........KYWWWRMWWWOKKK...K....",
+    ".........KKYYYYYYYYOOKWWKKKYK...",
+    ".......KBBKYYYYYYYYOOKSSWWKYKKK.",
+    ".....KBBBNKYYOYYYYYOOKKKSSYMWWSK",
+    "....KBBBBBNKYYOYYYOOKBBNKKOMWWSK",
+    "...KNNNNKKKKYYYOYYOOKNNNKOKKWWSY",
+    "...KRRRMKRRRKYYYYOOKKRRMMKYYYYOK",
+    "...KRRRMKRRRRKYYOOKRKRRMMKRRRMMK",
+    "...KRRRMKRRRRRKYOKMMKRRMMKRRRMMK",
+    "...KRRRMKKKKRRRKKRMMKRRMMKRRRMMK",
+    "....KYYOWWWSKRRRRRMMKRRRMRRRRMMK",
+    ".....KYOWWWSKRRRRRRMMKRRMRRMMMK.",
+    "......KKWWWSKYYYYYYYYYKKKKKKKK..",
+    "......KOOOOOOOOOOOOOOOK.........",
+    "......KKKKKKKRRRRRMRMMK.........",
     ".........KRRRMRRRRMRMMK.........",
     "..........KRRMRRRMRRMK..........",
     "..........KRRRMRRMRRMK..........",
@@ -91,39 +94,39 @@ constexpr std::string_view KingOfHearts[] = {
     "..........KMRRMRRRRRMK..........",
     "..........KMRRMRRRRRMK..........",
 };
-// King of spades: a long, narrow full face under a tall open crown of three spikes, heavy grey
-// brows, a long grey beard forked in two locks. His purple mantle, gold on the shoulders, opens in
-// a V over a fuchsia tunic down to the waist; one hand on his hip with the elbow out, the other
-// holding at his side a long narrow sword that leans out to the upper right, its grip through the
-// fist.
+// King of spades: a long, narrow full face under a tall open crown of three spikes on a brim
+// wider than the head, heavy grey brows, a long grey beard broad at the cheeks and forked in two
+// locks that fall in waves. His purple mantle, gold on the shoulders, opens in a V over a fuchsia
+// tunic and draws in to a waist; one hand on his hip with the elbow out, the other holding at his
+// side a long narrow sword that leans out to the upper right, its grip through the fist.
 constexpr std::string_view KingOfSpades[] = {
     "...........K...K...K.........K..",
     "..........KYK.KYK.KYK.......KWK.",
     "..........KYK.KYK.KYK......KWSK.",
     "..........KYYKYYYKYYK......KWSK.",
     "..........KYYYYRYYYOK......KWSK.",
-    "..........KYBYYYYYBOK......KWSK.",
-    "..........KOOOOOOOOOK......KWSK.",
-    "..........KDWWWWWWWDK.....KWSK..",
+    ".........KKYBYYYYYBOKK.....KWSK.",
+    ".........KOOOOOOOOOOOK.....KWSK.",
+    ".........KKDWWWWWWWDKK....KWSK..",
     "..........KWDDWWWDDSK.....KWSK..",
     "..........KWWNWWWNWSK.....KWSK..",
     "..........KWWWWSWWWSK.....KWSK..",
     "..........KWWWKSKWWSK.....KWSK..",
     "..........KWDDDDDDDSK....KWSK...",
-    ".......KYYKDDDMMMDDDKYYK.KWSK...",
-    ".....KYYFPKDSDDDDDSDKPPYKKWSK...",
-    "...KFPPPPPKDSDDSDDSDKFPPYKWSK...",
-    "..KFPPPKFPKDDSDSDDSDKFPPPKWSK...",
-    ".KFPPPK.KFPKDSDSDSDKKFPKKKKKKKK.",
-    "KFPPPK..KFPKDSDKDSDKKFKYYYYYOOOK",
-    "KFPPK...KFPKDSKFKSDKKFKKKKMMKKKK",
-    "KFPPK...KFPPKSKFKSKPPPYYKWWWSK..",
+    ".......KYYKDSDMMMDDDKYYK.KWSK...",
+    ".....KYYFKDDSDDDSDDDDKPYKKWSK...",
+    "...KFPPPPKDDSDDDDSDDDKPPYKWSK...",
+    "..KFPPPKFKDDDSDDDSDDDKPPPKWSK...",
+    ".KFPPPK.KFKDDSDKDDSDKFPKKKKKKKK.",
+    "KFPPPK..KFKDSDKFKDSDKFKYYYYYOOOK",
+    "KFPPK...KFPKSDKFKSDKFPKKKKMMKKKK",
+    "KFPPPKKKKKPPKDKFKDKPPPYYKWWWSK..",
     ".KFPPPYWWSKPYKFFFKFYPPYOKWWWSK..",
     "..KFPPYWWSKPYFFFFFPYPPYOKWWWSK..",
-    "...KKKKWWSKPPYFFFPYPPPKKKKMMKK..",
-    "......KKKKKPPYFFFPYPPPK..KYOK...",
-    ".........KFPPPYFFYPPPPK...KK....",
-    ".........KFPPPYFFYPPPPK.........",
+    "...KKKKWWSKPPYFFFPYPPKKKKKMMKK..",
+    "......KKKKKPPYFFFPYPPK...KYOK...",
+    "..........KFPPYFFYPPPK..........",
+    "..........KFPPYFFYPPPK..........",
     "..........KFPPPYYPPPPK..........",
     "..........KFPPPYYPPPPK..........",
     "..........KPPPPYYPPPPK..........",
@@ -131,11 +134,13 @@ constexpr std::string_view KingOfSpades[] = {
     "..........KPPPPYYPPPPK..........",
     "..........KPPPPYYPPPPK..........",
 };
-// King of diamonds: in profile, facing left, under a crown of three points over a teal coif: a brow
-// over an eye near the front, a short nose, lips, an ear, and a short pointed grey beard that the
-// coif keeps apart from the head. His near arm comes down across the teal robe to a gold cuff, the
-// hand gripping the mantle's gold edge; the far hand holds upright behind him an axe, its blade
-// turned towards him.
+// King of diamonds: in profile, facing left, under a crown of three points over a teal coif that
+// covers his ears: a straight forehead, a brow over one eye, a nose tip standing out, a grey
+// moustache, lips and a short pointed grey beard. Sloped shoulders lit in aqua on the left; the
+// mantle's gold edge runs from his far shoulder across the chest to the hip, and his near hand,
+// the elbow out, grips it there. His far arm reaches out to an axe held upright behind him, its
+// haft through his fist and its blade turned towards him. Under the arms the robe draws in to a
+// waist and falls in a fold to the divider.
 constexpr std::string_view KingOfDiamonds[] = {
     "................................",
     "...........K...KK...K.....K.KK..",
@@ -144,32 +149,32 @@ constexpr std::string_view KingOfDiamonds[] = {
     "..........KYYYYYYYYYOK.KWSSKOMK.",
     "..........KYRYYBYYRYOK.KWSDKOMK.",
     "..........KOOOOOOOOOOK.KWSDKOMK.",
-    "...........KWWWWWKATTTKKWSSKOMK.",
-    "..........KWDDDWWWKATTK.KWSKOMK.",
-    "...........KWKWWWWKATTK..KKKOMK.",
-    "..........KWWWWWWKWSKTK...KKOMK.",
-    ".........KWWWWWWSKWSKTK....KOMK.",
-    "..........KWDDDWSWKKTK.....KOMK.",
-    "..........KRDDSDDDKWSK.....KOMK.",
-    "..........KDSDDDDKWWSK.....KOMK.",
-    "..........KDSDDDKYYYOK.....KOMK.",
-    ".......KYAKDSDDKATTKTTTTK..KOMK.",
-    "......KYATTKSDKATTTKATTTK..KOMK.",
-    "......KYATTTKKATTTKTKATTK.KKOMKK",
-    "......KYATTTKATTTKTTKATYKKWWWSK.",
-    ".......KYATKATTTKTTTKATYKKWWWSK.",
-    ".......KYTKYYYOKTTTTKATYKKWWWSK.",
-    "......KWWWSKTTTTATTTKATOKKKOMKK.",
-    "......KWWWSKTTTTATTTTKKK...KOMK.",
-    "......KWWWSKTTTTATTTTK......KK..",
-    "......KKKKKKTTTTATTTTK..........",
-    ".........KYTTTTATTTATK..........",
-    "..........KATTTATTATAK..........",
-    "..........KATTATTATTTK..........",
-    "..........KATTATTTTTTK..........",
-    "..........KATTATTTTTTK..........",
-    "..........KATTATTTTTTK..........",
-    "..........KATTATTTTTTK..........",
+    "...........KWWWWWSKATTKKWSSKOMK.",
+    "...........KDDDWWSKATTK.KWSKOMK.",
+    "...........KWKWWWSKATTK..KKKOMK.",
+    "..........KWWWWWWSKTTTK...KKOMK.",
+    ".........KWWWWWWWSKTTTK....KOMK.",
+    "..........KDDDWWWSKTTTK....KOMK.",
+    "..........KRDSDDDDKTTTK....KOMK.",
+    "..........KSDDSDDDKTTTK....KOMK.",
+    "..........KSDDDSDKTTTTK....KOMK.",
+    ".........KKKSDDKYYYYYOK....KOMK.",
+    ".......KKAATKDKTTTTTYOTK...KOMK.",
+    "......KAATTTTKTTTTTYOAAKKKKKOMK.",
+    ".....KATTTKTTTTTTTYOTTTTTYOWWWSK",
+    ".....KATTTKTTTTTTYOTTTTTTYOWWWSK",
+    ".....KATTTKTKKKKYOTTTKTTTYOWWWSK",
+    ".....KATTYOWWWSYTTTTKKKKKKKOMK..",
+    ".....KATTYOWWWSTTTTTK......KOMK.",
+    ".....KATTYOWWWSTTTTTK.......KK..",
+    "......KKKKKKYOKKTTTTTK..........",
+    "..........KYOTTATTTTTTK.........",
+    "..........KAATTATTTTTTK.........",
+    "..........KATTTATTTTTTK.........",
+    ".........KAATTTATTTTTK..........",
+    ".........KATTTTTTTTTTK..........",
+    ".........KATTTTTTTTTTK..........",
+    ".........KATTTTTTTTTTK..........",
 };
 // clang-format on
 
