@@ -52,18 +52,18 @@ constexpr std::string_view QueenOfClubs[] = {
     ".......KBBNBBBBBBNBBNBNNK.......",
     "................................",
 };
-// Queen of hearts: a three-quarter face glancing aside under a crown with a heart-red stone,
-// golden hair falling in strands; her raised arm holds a red rose up beside her face, the other
-// crosses her red gown to rest on the gold girdle that runs along the divider, a gold chain on
-// her white kirtle.
+// Queen of hearts: a three-quarter face glancing aside under a gold crown on a red jewelled band,
+// golden hair falling in strands; her raised hand holds a red rose up beside her face, the other
+// arm bends from its shoulder across her waist, the fist gripping the gold chain that runs from
+// her neck down past the divider; a red gown over a white kirtle.
 constexpr std::string_view QueenOfHearts[] = {
     "...............KK...............",
     "...........K..KYYK..K...........",
     "..........KYK.KRRK.KYK..........",
     ".........KKYYKKYYKKYOKK.........",
-    "........KYKRYYYRYYYROKYK........",
-    "........KYKKKKKKKKKKKKOK........",
-    "........KYYKWWWWWWWSKYOK........",
+    "........KOKRYRRYRRYRMKOK........",
+    "........KOKKKKKKKKKKKKOK........",
+    "........KOYKWWWWWWWSKOOK........",
     "..KKK..KYOYKOOWWOOOSKYOK........",
     ".KRRMK.KYOYKWKWWKNWSKYOYK.......",
     "KRMRRMKKYYOKWWSWWWWSKYYOK.......",
@@ -77,18 +77,18 @@ constexpr std::string_view QueenOfHearts[] = {
     "KWWWSKKRKYOKWWWWWWWSKYOYKRRK....",
     "KYYYOKRRRYKRYWWWWWWYSRKYKRRRK...",
     "KRRRMKRRRRRRWYWWWWYSRMMMKRRRMK..",
-    "KRRRMKRRRMRRWWYWWYWSRMKKKKRRMMK.",
-    "KRRRRRRRMMRRRWWYOWSKKKRRRRRRMMK.",
-    ".KRRMMMMMKRRRWWOKKKRRRRRMMRRMMK.",
-    "..KKKKMMRRRRRWWKRRRRRMMMMMRMMMK.",
-    ".....KRRRRRKKKKYRRMMMMKKKKMMK...",
-    ".....KRRRRKWWWSYMMMKKKMMKKKK....",
-    "......KRRRKWWSSYKKKRRMMK........",
-    "......KRRRKWWWSKRRRRYYYK........",
-    ".......KRRKSWWSRYYYYK...........",
-    ".......KKRRRYYYY................",
-    "........KYYY....................",
-    "........K.......................",
+    "KRRRMKRRRMRRWWYWWYWSRMMMKRRRMMK.",
+    "KRRRRRRRMMRRRWWYOWSRMMMMKRRRMMK.",
+    ".KRRMMMMMKYYOKKYOKKKKKKKKRRMMMK.",
+    "..KKKKRRRMRRRKWWWSYRRRRRRRMMMMK.",
+    ".....KRRRMRRRKWWWSYRRRRRMMMMKK..",
+    ".....KRRRMRRRKWWSSOMMMMMMKKK....",
+    "......KRRMRRRKKYOKKKKKKKK.......",
+    "......KRRMRRRRMYORRMRMMMK.......",
+    ".......KRMRRRRMYORRMRMMMK.......",
+    ".......KRMRRRRMYORRMRMMMK.......",
+    ".......KRMRRRRMYORRMRMMMK.......",
+    ".......KRMRRRRMYORRMRMMMK.......",
     "................................",
 };
 // Queen of spades: an older, stern full face under a spiked crown, grey hair and a white ruff;
