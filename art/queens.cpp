@@ -91,9 +91,11 @@ constexpr std::string_view QueenOfHearts[] = {
     ".......KRMRRRRMYORRMRMMMK.......",
     "................................",
 };
-// Queen of spades: an older, stern full face under a spiked crown, grey hair and a white ruff;
-// one hand holds a small aqua flower to her breast, the other grips a gold sceptre standing at
-// her side; a purple gown with puffed fuchsia shoulders and a gold stomacher.
+// Queen of spades: an older, stern queen, her long narrow face turned toward her sceptre, heavy
+// grey brows low over close-set eyes, the nose standing out of the cheek line, pressed lips and a
+// long square jaw, under a spiked crown; grey hair and a pleated white ruff; one hand holds a
+// small aqua flower to her breast, the other grips the gold sceptre standing at her side; a
+// purple gown with puffed fuchsia shoulders and a gold stomacher.
 constexpr std::string_view QueenOfSpades[] = {
     "...........K...KK...K......KK...",
     "..........KYK.KYYK.KYK....KYYK..",
@@ -101,18 +103,18 @@ constexpr std::string_view QueenOfSpades[] = {
     "..........KYYYYYYYYYOK.....KK...",
     ".........KKYAYYRRYYAOKK...KYYK..",
     "........KDKKKKKKKKKKKKDK...KYK..",
-    "........KSDKWWWWWWWWKDSK...KYK..",
-    "........KSDKWKKWWKKSKDSK...KYK..",
-    ".......KDSDKWWKWWKWSKDSDK..KYK..",
-    ".......KSDDKWSWWSWSSKDDSK..KYK..",
-    "......KDSDDKWWWWSWWSKDDSDK.KOK..",
-    "......KDDSDKWWWSDWWSKDSDDK.KYK..",
-    ".......KDDSKWSWWWWSSKDDSK..KYK..",
-    "......KDDDSKWWMMMMWSKDDDSK.KYK..",
-    "......KDDDSDKWWWWWSKDDDSDK.KYK..",
-    ".........KWSWWSWWSWWSWK....KOK..",
-    "...KFFFPKSWWSWWSSWWSWWSKFFPKYK..",
-    "..KFFPFPPKSSKSSKKSSKSSKPFFPKYK..",
+    "........KSSDDKWWWWWSKDDK...KYK..",
+    "........KSSDDKWWWWWSKDSDK..KYK..",
+    ".......KSSDSDKWDDWDSKDSDK..KYK..",
+    ".......KSSDSDKWNKWKSKDSDK..KYK..",
+    "......KSSSDSDKWWWWSWKDSDK..KOK..",
+    "......KSSSDSDKWWWWWSWKSDK..KYK..",
+    "......KSSSDSDKWWWWWSKDSDK..KYK..",
+    "......KSSSDSDKWWWMMSKDSDK..KYK..",
+    ".......KSSDSDKWWWRWSKDDK...KYK..",
+    "........KSDKWSKWWWSKWSWK...KOK..",
+    "...KFFFPKWSWWSWKKKKSWWSKFFPKYK..",
+    "..KFFPFPKWSWWSWWSWWSWWSKFFPKYK..",
     ".KFPFFPPPPKAKYYYYYYOPPPPFFPKYK..",
     ".KFPFPPPPKAYAKYYYYYOPPPPPFPKOK..",
     ".KFPPPFKPPKAKYYYYYOPPFPPPKKKYKK.",
