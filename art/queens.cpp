@@ -13,10 +13,10 @@ namespace {
 // headgear down to below the divider's lowest step (rows under the divider do not show).
 
 // clang-format off
-// Queen of clubs: a serene oval face with wide-set eyes and a rounded chin under a three-pointed
-// gold crown, auburn hair falling to her shoulders; she holds a yellow tulip in both hands, one
-// above the other on its long stem, the bloom raised beside her head; a blue gown lit from the
-// left, with navy folds on its right.
+// Queen of clubs: a serene oval face with dark eyes under soft arched brows and a rounded chin,
+// under a three-pointed gold crown, auburn hair falling to her shoulders; she holds a yellow tulip
+// in both hands, one above the other on its long stem, the bloom raised beside her head; a blue
+// gown lit from the left, with navy folds on its right.
 constexpr std::string_view QueenOfClubs[] = {
     "............K..KK..K............",
     "...........KYKKYYKKYK...........",
@@ -24,9 +24,9 @@ constexpr std::string_view QueenOfClubs[] = {
     "..........KYRYYBBYYROK..........",
     ".........KMKKKKKKKKKKMK.........",
     "........KRMRKWWWWWSKMMRK...KK...",
-    "........KRMKWMMWWMMSKMRK..KYYK..",
+    "........KRMKWMSWWSMSKMRK..KYYK..",
     ".......KRRMKWWWWWWWSKMRMKKYKYOK.",
-    ".......KRRMKWKWWWWKSKMRMKYYYYOK.",
+    ".......KRRMKWWKWWKWSKMRMKYYYYOK.",
     "......KRRRMKWWWWSWWSKMRMKYYYOOK.",
     "......KRRRMKWWWWSWWSKMRMMKYOOK..",
     "......KRRRMKWWWRMWWSKMRMMKKLKK..",
@@ -38,12 +38,12 @@ constexpr std::string_view QueenOfClubs[] = {
     "..KBBBBKRRMRKBBBBNKMMLGKBBBNK...",
     ".KBBBBNKKKKKBBBBBNKKLGKKBBBBNNK.",
     ".KBBBBNKBBBBBBBBBKWWSYBBKKBBBNK.",
-    ".KBBBBNKBBBBBBBBBKWWSYBBBBKBBNK.",
+    ".KBBBBNKBBBBBBBBBKSWSYBBBBKBBNK.",
     ".KBBBBNKBBBBBBBBBLWSSYNNBBBBBNK.",
     ".KBBBBNKBBKKKKKKLBKKKKKKNNBBBNK.",
-    ".KBBBBNBKKBBYWWWSNBBNBNNKKNNNNK.",
+    ".KBBBBNBKKBBYWWWLNBBNBNNKKNNNNK.",
     ".KBBBBNBBBBBYWWWSNBBNBNNBNKKKK..",
-    ".KBBBNNNNNNNYWWSSNBBNBNNKK......",
+    ".KBBBNNNNNNNYKWSSNBBNBNNKK......",
     ".KNNNNNNNNKKLKKKKNBBNBNNK.......",
     "..KKKKKKKKNBBBBBBNBBNBNNK.......",
     ".......KBBNBBBBBBNBBNBNNK.......",
@@ -54,8 +54,8 @@ constexpr std::string_view QueenOfClubs[] = {
 };
 // Queen of hearts: a three-quarter face glancing aside under a gold crown on a red jewelled band,
 // golden hair falling in strands; her raised hand holds a red rose up beside her face, the other
-// arm bends from its shoulder across her waist, the fist gripping the gold chain that runs from
-// her neck down past the divider; a red gown over a white kirtle.
+// arm bends from its shoulder up to her breast, the fist gripping the gold chain where it meets
+// below her neckline and runs on down past the divider; a red gown over a white kirtle.
 constexpr std::string_view QueenOfHearts[] = {
     "...............KK...............",
     "...........K..KYYK..K...........",
@@ -73,17 +73,17 @@ constexpr std::string_view QueenOfHearts[] = {
     "...GLG.KOYYOKWWWWWWSKYOYOK......",
     ".KKGK..KYOYYOKWWWWSKYYOYOK......",
     "KWWWSK.KYOYYOYKKKKKYYOYYOK......",
-    "KWSWSK.KYYOYYOKWWSKYYOYYOK......",
+    "KKWWSK.KYYOYYOKWWSKYYOYYOK......",
     "KWWWSKKRKYOKWWWWWWWSKYOYKRRK....",
     "KYYYOKRRRYKRYWWWWWWYSRKYKRRRK...",
     "KRRRMKRRRRRRWYWWWWYSRMMMKRRRMK..",
-    "KRRRMKRRRMRRWWYWWYWSRMMMKRRRMMK.",
-    "KRRRRRRRMMRRRWWYOWSRMMMMKRRRMMK.",
-    ".KRRMMMMMKYYOKKYOKKKKKKKKRRMMMK.",
-    "..KKKKRRRMRRRKWWWSYRRRRRRRMMMMK.",
-    ".....KRRRMRRRKWWWSYRRRRRMMMMKK..",
-    ".....KRRRMRRRKWWSSOMMMMMMKKK....",
-    "......KRRMRRRKKYOKKKKKKKK.......",
+    "KRRRMKRRRMRRWWYKKYKKKKKKKRRRMMK.",
+    "KRRRRRRRMMRRRKWWWSYRRRRRRRMMMMK.",
+    ".KRRMMMMMKYYOKKWWSYRRRRRMMMMMMK.",
+    "..KKKKRRRMRRRKWWSSOMMMMMMMKKKK..",
+    ".....KRRRMRRRKKYOKKKKKKKKK......",
+    ".....KRRRMRRRRMYORRMRMMMK.......",
+    "......KRRMRRRRMYORRMRMMMK.......",
     "......KRRMRRRRMYORRMRMMMK.......",
     ".......KRMRRRRMYORRMRMMMK.......",
     ".......KRMRRRRMYORRMRMMMK.......",
@@ -92,8 +92,8 @@ constexpr std::string_view QueenOfHearts[] = {
     "................................",
 };
 // Queen of spades: an older, stern queen, her long narrow face turned toward her sceptre, heavy
-// grey brows low over close-set eyes, the nose standing out of the cheek line, pressed lips and a
-// long square jaw, under a spiked crown; grey hair and a pleated white ruff; one hand holds a
+// grey brows low over close-set eyes, the nose standing out of the cheek line, level pressed lips
+// and a long square jaw, under a spiked crown; grey hair and a pleated white ruff; one hand holds a
 // small aqua flower to her breast, the other grips the gold sceptre standing at her side; a
 // purple gown with puffed fuchsia shoulders and a gold stomacher.
 constexpr std::string_view QueenOfSpades[] = {
@@ -110,15 +110,15 @@ constexpr std::string_view QueenOfSpades[] = {
     "......KSSSDSDKWWWWSWKDSDK..KOK..",
     "......KSSSDSDKWWWWWSWKSDK..KYK..",
     "......KSSSDSDKWWWWWSKDSDK..KYK..",
-    "......KSSSDSDKWWWMMSKDSDK..KYK..",
-    ".......KSSDSDKWWWRWSKDDK...KYK..",
+    "......KSSSDSDKWWRRMSKDSDK..KYK..",
+    ".......KSSDSDKWWWWWSKDDK...KYK..",
     "........KSDKWSKWWWSKWSWK...KOK..",
     "...KFFFPKWSWWSWKKKKSWWSKFFPKYK..",
     "..KFFPFPKWSWWSWWSWWSWWSKFFPKYK..",
     ".KFPFFPPPPKAKYYYYYYOPPPPFFPKYK..",
     ".KFPFPPPPKAYAKYYYYYOPPPPPFPKOK..",
-    ".KFPPPFKPPKAKYYYYYOPPFPPPKKKYKK.",
-    ".KFPPPKFPYKGKKKYYYOPPFPPPYWWWSK.",
+    ".KFPPPFKPPKAKYYYYYOPPFPPPKKWYKK.",
+    ".KFPPPKFPYKGWKKYYYOPPFPPPYWWWSK.",
     ".KFPPKFPPYWWWSKYYOPPPPFPPYWWWSK.",
     ".KFPKFPPPYWWWSKYYOPPPPFPPKKKYKK.",
     ".KFKFPPPPKKGKKYYOPPPPPPFFK..K...",
@@ -131,11 +131,11 @@ constexpr std::string_view QueenOfSpades[] = {
     "........KPFPPPPYPPPPPPPK........",
     ".........KKKKKKKKKKKKKK.........",
 };
-// Queen of diamonds: a young, laughing queen, her round face tilted toward the white daisy she
-// raises in her near hand beside her cheek, under a small coronet with a ruby drop; dark blue
-// hair with a sheen along its lit side; her other arm bends to her waist, the fist round a
-// closed gold fan above her gold girdle; a teal gown lit in aqua on the left breast and sleeve,
-// with long folds down the skirt.
+// Queen of diamonds: a young queen with a gentle closed smile, her round face tilted toward the
+// white daisy she raises in her near hand beside her cheek, under a small coronet with a ruby drop;
+// dark blue hair with blue strands; her near arm rises in a bell sleeve; her other arm bends to her
+// waist, the fist round the handle of an open gold fan above her gold girdle; a teal gown lit in
+// aqua on the left breast and along the folds of her sleeve, with long folds down the skirt.
 constexpr std::string_view QueenOfDiamonds[] = {
     "................K...............",
     "...............KRK..............",
@@ -145,24 +145,24 @@ constexpr std::string_view QueenOfDiamonds[] = {
     "........KBKKKKKKKKKKKKKK........",
     ".......KNBBNNKWWWWSKNNNK........",
     "......KNBBNNKWNNWWWSKNNK........",
-    "......KBBNNKWWWWWWNNSKNNKKKK....",
-    ".....KNBBNNKWKNWWWWWSKNNKWWWK...",
-    ".....KNBNNNKWWWWWWKNSKNKWWYWSK..",
-    ".....KNBNNNKWWWWSWWWSKNKWYOYSK..",
-    ".....KNBNNNKWWMWWWWWSKNKWWYSSK..",
-    ".....KNBNNNNKWWRRMWSKNNNKSSSK...",
-    ".....KNBNNNNNKWWWWSKNNNK.KLK....",
+    "......KBBNNKWWWWWWNNSKBNKKKK....",
+    ".....KNBBNNKWKNWWWWWSKBNKWWWK...",
+    ".....KNBNNBKWWWWWWKNSKBKWWYWSK..",
+    ".....KNBNNBKWWWWSWWWSKBKWYOYSK..",
+    ".....KNBNNBKWWWWWWWWSKBKWWYSSK..",
+    ".....KNBNNBNKWWRRMWSKBNNKSSSK...",
+    ".....KNBNNNNNKWWWWSKBNNK.KLK....",
     ".....KNNNNNNNNKKKKKNNNNKKKLK....",
-    "...KAKNBNNNNNNKWWSKNNNNKWWWSKK..",
-    "..KAATKKKKKKKKYYYYOKKKKKWWSSKTK.",
-    ".KAATTTKAAAKKTTTTTTTTTTKWWWSKATK",
-    ".KAATTTKAAKYOKTTTTTTTTTKYYLOKATK",
-    "KAAATTTKATKYOKATTTTTTTTKATTTKATK",
-    "KAATTTTKATKYOKATTTATTTTKATTTKATK",
-    "KAATTTTKKKKYOKATTTATTTTKATTTKATK",
-    "KAATTAAATYWYOSKTTTATTTTKATTTKATK",
+    "...KAKNBNNNNNNKWWSKNNNNKWWWSK...",
+    "..KAATKKKKKKKKYYYYOKKKKKKWSSK...",
+    ".KAATTATKKKKKKKTTTTTTTTKWWWSK...",
+    ".KAATTATKYOYOYKTTTTTTTTKYYYOK...",
+    "KAAATTATTKYOYKATTTTTTTTKATTTTK..",
+    "KAATTTATTTKYKTATTTATTTTKATTATTK.",
+    "KAATTTTATTKOKKATTTATTTTKATTATTTK",
+    "KAATTAAATYWYOSKTTTATTTTKATTATTTK",
     "KATTTTTTTYWWWSKTTTATTTKKKKKKKKKK",
-    ".KTTTTTTTOWWSSKTTTATTTK.........",
+    ".KTTTTTTTOKWSSKTTTATTTK.........",
     "..KKKKKKKKKYOKYYYYYYOOK.........",
     ".........KATTATTTATTTTTK........",
     "........KAATTATTTATTTTTK........",
