@@ -36,8 +36,8 @@ constexpr std::string_view KingOfClubs[] = {
     "KYYYYYKKBKMMMMMMMMMMMMKBKOOOOOK.",
     "KOOOOOKYBBKMMMMMMMMMMKBYKYYOOOK.",
     "KWWWSYOBYBKMMMMMMMMMMKYNKWYOOSK.",
-    "KWWWSYOBBYBKMMMMMMMMKYBNBKWWSK..",
-    "KWWWSYONBNYBKMMMMMMKYBBNNKWWSK..",
+    "KSWWSYOBBYBKMMMMMMMMKYBNBKWWSK..",
+    "KKWWSYONBNYBKMMMMMMKYBBNNKWWSK..",
     ".KYOKBBNBBNKYKMMMMKYKBBNNKYYOK..",
     "..KK.KBBNBNKBYKKKKYNKBBNNKBBNK..",
     "......KBBNNKBBYYYYBNKBBNKBBNK...",
@@ -56,9 +56,9 @@ constexpr std::string_view KingOfClubs[] = {
 };
 // King of hearts: full face under a crown of three pointed tines set with red stones, a fair
 // beard, one outlined mass with a shadow side and no moustache, a blue collar on sloped shoulders.
-// One straight sword: its grip in his raised fist, the pommel past the fist, a gold guard, and the
-// blade on the same line behind his head and out at the upper left. His other hand rests on the
-// gold belt, its lower band passing under the fingers.
+// One straight sword: its grip hidden in his raised fist, the thumb over it against a gold guard,
+// and the blade on the same line behind his head and out at the upper left. His other hand grips
+// the gold belt, the fingers tucked behind it.
 constexpr std::string_view KingOfHearts[] = {
     ".K........K....KK....K..........",
     "KWKK.....KYK..KYYK..KYK.........",
@@ -74,16 +74,16 @@ constexpr std::string_view KingOfHearts[] = {
     "..........KYWWWRMWWWOKKK...K....",
     ".........KKYYYYYYYYOOKWWKKKYK...",
     ".......KBBKYYYYYYYYOOKSSWWKYKKK.",
-    ".....KBBBNKYYOYYYYYOOKKKSSYMWWSK",
-    "....KBBBBBNKYYOYYYOOKBBNKKOMWWSK",
-    "...KNNNNKKKKYYYOYYOOKNNNKOKKWWSY",
+    ".....KBBBNKYYOYYYYYOOKKKSSYWWWSK",
+    "....KBBBBBNKYYOYYYOOKBBNKKOSWWSK",
+    "...KNNNNKKKKYYYOYYOOKNNNKOKKWWSK",
     "...KRRRMKRRRKYYYYOOKKRRMMKYYYYOK",
     "...KRRRMKRRRRKYYOOKRKRRMMKRRRMMK",
     "...KRRRMKRRRRRKYOKMMKRRMMKRRRMMK",
     "...KRRRMKKKKRRRKKRMMKRRMMKRRRMMK",
-    "....KYYOWWWSKRRRRRMMKRRRMRRRRMMK",
+    "....KYYOWWSKKRRRRRMMKRRRMRRRRMMK",
     ".....KYOWWWSKRRRRRRMMKRRMRRMMMK.",
-    "......KKWWWSKYYYYYYYYYKKKKKKKK..",
+    "......KKYYYYYYYYYYYYYYKKKKKKKK..",
     "......KOOOOOOOOOOOOOOOK.........",
     "......KKKKKKKRRRRRMRMMK.........",
     ".........KRRRMRRRRMRMMK.........",
@@ -96,9 +96,10 @@ constexpr std::string_view KingOfHearts[] = {
 };
 // King of spades: a long, narrow full face under a tall open crown of three spikes on a brim
 // wider than the head, heavy grey brows, a long grey beard broad at the cheeks and forked in two
-// locks that fall in waves. His purple mantle, gold on the shoulders, opens in a V over a fuchsia
-// tunic and draws in to a waist; one hand on his hip with the elbow out, the other holding at his
-// side a long narrow sword that leans out to the upper right, its grip through the fist.
+// locks that fall in waves. His purple mantle, gold on the shoulders, a narrow fuchsia stole
+// hanging from under the beard; it draws in to a waist and flares a little towards the divider,
+// with a fold on the right. One hand on his hip with the elbow out, the other holding at his side
+// a long narrow sword that leans out to the upper right, its grip through the fist.
 constexpr std::string_view KingOfSpades[] = {
     "...........K...K...K.........K..",
     "..........KYK.KYK.KYK.......KWK.",
@@ -121,26 +122,27 @@ constexpr std::string_view KingOfSpades[] = {
     "KFPPPK..KFKDSDKFKDSDKFKYYYYYOOOK",
     "KFPPK...KFPKSDKFKSDKFPKKKKMMKKKK",
     "KFPPPKKKKKPPKDKFKDKPPPYYKWWWSK..",
-    ".KFPPPYWWSKPYKFFFKFYPPYOKWWWSK..",
-    "..KFPPYWWSKPYFFFFFPYPPYOKWWWSK..",
-    "...KKKKWWSKPPYFFFPYPPKKKKKMMKK..",
-    "......KKKKKPPYFFFPYPPK...KYOK...",
-    "..........KFPPYFFYPPPK..........",
-    "..........KFPPYFFYPPPK..........",
-    "..........KFPPPYYPPPPK..........",
-    "..........KFPPPYYPPPPK..........",
-    "..........KPPPPYYPPPPK..........",
-    "..........KPPPPYYPPPPK..........",
-    "..........KPPPPYYPPPPK..........",
-    "..........KPPPPYYPPPPK..........",
+    ".KFPPPYWWSKPPKPFFKPPPPYOKWWWKK..",
+    "..KFPPYWWSKPPPPFFPFPPPYOKWWWSK..",
+    "...KKKKKWSKPPPPFFPFPPKKKKKMMKK..",
+    "......KKKKKPPPPFFPPFPK...KYOK...",
+    "..........KPPPPFFPPFPK..........",
+    ".........KFPPPPFFPPPFPK.........",
+    ".........KFPPPPFFPPPPFPK........",
+    ".........KFPPPPFFPPPPPPK........",
+    "........KFPPPPPFFPPPPPK.........",
+    "........KFPPPPPFFPPPPPK.........",
+    "........KFPPPPPFFPPPPPK.........",
+    "........KFPPPPPFFPPPPPK.........",
 };
-// King of diamonds: in profile, facing left, under a crown of three points over a teal coif that
-// covers his ears: a straight forehead, a brow over one eye, a nose tip standing out, a grey
-// moustache, lips and a short pointed grey beard. Sloped shoulders lit in aqua on the left; the
-// mantle's gold edge runs from his far shoulder across the chest to the hip, and his near hand,
-// the elbow out, grips it there. His far arm reaches out to an axe held upright behind him, its
-// haft through his fist and its blade turned towards him. Under the arms the robe draws in to a
-// waist and falls in a fold to the divider.
+// King of diamonds: in profile, facing left, under a crown of three points, grey hair falling in
+// strands behind his head to the nape: a straight forehead, a brow over one eye, a nose tip
+// standing out, a grey moustache over red lips and a short pointed grey beard. Sloped shoulders
+// lit in aqua on the left; the mantle's gold edge runs from his far shoulder across the chest to
+// the hip, and his near hand, the elbow out and the forearm across his chest, grips it there.
+// His far arm reaches out to an axe held upright behind him, its haft through his fist and its
+// blade turned towards him. Under the arms the robe draws in to a waist and flares a little to
+// the divider, with a slanting fold.
 constexpr std::string_view KingOfDiamonds[] = {
     "................................",
     "...........K...KK...K.....K.KK..",
@@ -149,32 +151,32 @@ constexpr std::string_view KingOfDiamonds[] = {
     "..........KYYYYYYYYYOK.KWSSKOMK.",
     "..........KYRYYBYYRYOK.KWSDKOMK.",
     "..........KOOOOOOOOOOK.KWSDKOMK.",
-    "...........KWWWWWSKATTKKWSSKOMK.",
-    "...........KDDDWWSKATTK.KWSKOMK.",
-    "...........KWKWWWSKATTK..KKKOMK.",
-    "..........KWWWWWWSKTTTK...KKOMK.",
-    ".........KWWWWWWWSKTTTK....KOMK.",
-    "..........KDDDWWWSKTTTK....KOMK.",
-    "..........KRDSDDDDKTTTK....KOMK.",
-    "..........KSDDSDDDKTTTK....KOMK.",
-    "..........KSDDDSDKTTTTK....KOMK.",
+    "...........KWWWWWSKSDDKKWSSKOMK.",
+    "...........KDDDWWSKSDDK.KWSKOMK.",
+    "...........KWKWWWSKDSDDK.KKKOMK.",
+    "..........KWWWWWWSKDSDDK..KKOMK.",
+    ".........KWWWWWWWSKSDSDDK..KOMK.",
+    "..........KDDDWWWSKSDSDK...KOMK.",
+    "..........KRMSDDDDKDSDK....KOMK.",
+    "..........KSDDSDDDKDSK.....KOMK.",
+    "..........KSDDDSDKSDKKK....KOMK.",
     ".........KKKSDDKYYYYYOK....KOMK.",
     ".......KKAATKDKTTTTTYOTK...KOMK.",
     "......KAATTTTKTTTTTYOAAKKKKKOMK.",
-    ".....KATTTKTTTTTTTYOTTTTTYOWWWSK",
-    ".....KATTTKTTTTTTYOTTTTTTYOWWWSK",
-    ".....KATTTKTKKKKYOTTTKTTTYOWWWSK",
-    ".....KATTYOWWWSYTTTTKKKKKKKOMK..",
-    ".....KATTYOWWWSTTTTTK......KOMK.",
-    ".....KATTYOWWWSTTTTTK.......KK..",
-    "......KKKKKKYOKKTTTTTK..........",
-    "..........KYOTTATTTTTTK.........",
-    "..........KAATTATTTTTTK.........",
-    "..........KATTTATTTTTTK.........",
-    ".........KAATTTATTTTTK..........",
-    ".........KATTTTTTTTTTK..........",
-    ".........KATTTTTTTTTTK..........",
-    ".........KATTTTTTTTTTK..........",
+    ".....KATTTTTKKKKKKYOTTTTTYOWWWSK",
+    ".....KATAAAAYOWWWSKTTTTTTYOWWWSK",
+    ".....KATTTTTYOWSWSKTTKTTTYOWWWSK",
+    ".....KATTTTTYOWWSKKTKKKKKKKOMK..",
+    ".....KKKKKKKKKKKKKTTK......KOMK.",
+    ".........KATTYOTTTTTK.......KK..",
+    ".........KATYOTTTTTTTK..........",
+    ".........KAYOTATTTTTTTK.........",
+    "........KAYOTTATTTTTTTTK........",
+    "........KYOTTTTATTTTTTTK........",
+    "........KATTTTTATTTTTTK.........",
+    "........KATTTTTTATTTTTK.........",
+    "........KATTTTTTATTTTTK.........",
+    "........KATTTTTTATTTTTK.........",
 };
 // clang-format on
 
