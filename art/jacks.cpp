@@ -15,7 +15,8 @@ namespace {
 // clang-format off
 // Jack of clubs: three-quarter face turned to his left, fair hair under a red beret with a green
 // plume, a rounded jaw over a neck in shadow, the mouth under the nose; a yellow falling collar,
-// an arrow held up in one fist, the other arm akimbo with its fist on his hip well above a plain
+// red cuffs; an arrow held up in one fist, the other arm akimbo, its fist on his hip gripping a
+// red glove, well above a plain
 // gilt belt that follows the divider.
 constexpr std::string_view JackOfClubs[] = {
     ".....................KKK....K...",
@@ -30,8 +31,8 @@ constexpr std::string_view JackOfClubs[] = {
     ".........KYWWWWWSWSK......KKKK..",
     ".........KYWWWWSKWSK.....KWWWSK.",
     "..........KWWWWRMWSK....KYWSWSK.",
-    "...........KWWWWWWSK...KBYWWSK..",
-    "............KWWWWSKK..KBNYKKK...",
+    "...........KWWWWWWSK...KRYWWSK..",
+    "............KWWWWSKK..KBNRKKK...",
     ".............KSSSK....KBNBK.O...",
     ".........KKKKWWWSKKKKKBBNBK.O...",
     ".......KKYYYYKKKKKYYKBBBNBK.O...",
@@ -40,20 +41,20 @@ constexpr std::string_view JackOfClubs[] = {
     "..KBBBBBNBBKKYYOKKBBBNBK...KOK..",
     ".KBNBK.KBBBBBBKOKBBBBBNK..KRORK.",
     ".KBNBKKKKKKBBBBYBBBBNBBK..KRORK.",
-    ".KBBNBYWWWSKBBBBBBBBNBBK..KRKRK.",
-    "..KBNBYSWSKNBBBYBBBBNBK....K.K..",
+    ".KBBNBRWWWSKBBBBBBBBNBBK..KRKRK.",
+    "..KBNBRSWSKNBBBYBBBBNBK....K.K..",
     "...KKKKWSKBNBBBBBBBNBBK.........",
-    "......KKKBBNBBBYBBBBKKKK........",
-    ".......KBBBNBBBBKKKKYYOK........",
-    ".......KBBBBKKKKYYYYYYOK........",
-    ".......KKKKKYYYYYYYY............",
+    "...KRRRMKBBNBBBYBBBBKKKK........",
+    "...KRRMKBBBNBBBBKKKKYYOK........",
+    "...KRKMKBBBBKKKKYYYYYYOK........",
+    "....K.KKKKKKYYYYYYYY............",
     "........KYYYYYYY................",
     "........KYYY....................",
     "................................",
     "................................",
 };
 // Jack of hearts: in profile looking to the left, fair curls shaded olive at the back under a
-// brimmed blue hat, a falling yellow collar, a red doublet narrowing to a gilt belt over a short
+// brimmed blue hat, blue cuffs, a falling yellow collar, a red doublet narrowing to a gilt belt over a short
 // pleated skirt; a leaf held up in one fist, the other arm akimbo, the fist on his hip well above
 // the belt.
 constexpr std::string_view JackOfHearts[] = {
@@ -66,23 +67,23 @@ constexpr std::string_view JackOfHearts[] = {
     "KLLGLK....KWWWWWSKYYYYOK........",
     "KLLGGK....KOOWWWSKYYYOOK........",
     "KLLGLK...KWKWWWWSKYYYOOOK.......",
-    "KLGGLK..KWWWWWWWSKYYOOOOK.......",
-    "KLLGLK...KSWWWWWSKYYYOOOOK......",
-    "KLLGGK....KRMWWWSKYYOOOOK.......",
+    "KLGGLK...KWWWWWWSKYYOOOOK.......",
+    "KLLGLK....KSWWWWSKYYYOOOOK......",
+    "KLLGGK....KWRMWWSKYYOOOOK.......",
     ".KLGK.....KWWWWSKYYYOOOOK.......",
     "..KGK......KKWWSKYYOOOOK........",
     ".KKKKKKK....KWWSKYOOOK..........",
-    "KWWWSYYYKKKKKYYYOKOOK...........",
-    "KSWWSYRRRRRKYYYYOOKK............",
-    "KKWSSYRRRRRRKYYKOOKRKK..........",
+    "KWWWSBBBKKKKKYYYOKOOK...........",
+    "KSWWSBRRRRRKYYYYOOKK............",
+    "KKWSSNRRRRRRKYYKOOKRKK..........",
     ".KKGKKMMRRRRRRRMRMKRRMK.........",
     "..KGK.KKKRRRRRMKKKKKRRRMK.......",
-    "...K.....KRRRRKWWWSYRRRMK.......",
-    ".........KRRRMKSWWSYRRRMK.......",
-    "..........KRRMKKWWSORRMK........",
-    "..........KRRMRKKKKKKKK.........",
+    "...K.....KRRRRKWWWSBRRRMK.......",
+    ".........KRRRMKSWWSBRRRMK.......",
+    "..........KRRMKKWWSNRRMK........",
+    "..........KRRMRRKKKMRMK.........",
     "..........KYYYYYYYYYOK..........",
-    "..........KOOOOOOOOOOK..........",
+    "..........KRRRRRRRRRMK..........",
     ".........KRRRMRRRMRRMRK.........",
     ".........KRRMRRRMRRRMK..........",
     "..........KRMRRRRRMR............",
@@ -94,7 +95,7 @@ constexpr std::string_view JackOfHearts[] = {
 // Jack of spades: in profile looking to the right, heavy-browed with an open eye, a short nose over
 // red lips, auburn hair cut at the nape under a tall yellow cap, a purple doublet lit in fuchsia; a
 // halberd held upright in both fists, the near arm a puffed gilt sleeve bent at the elbow into a
-// tight purple forearm lit along its top.
+// tight red undersleeve shaded maroon.
 constexpr std::string_view JackOfSpades[] = {
     ".............KKKKKK........K....",
     "............KYYYYYOK......KWK...",
@@ -108,7 +109,7 @@ constexpr std::string_view JackOfSpades[] = {
     "..........KMRMSWWWWWWK.....OKK..",
     "..........KMMWSWWWWWWWK....O....",
     "..........KMRMSWWWWWSK.....O....",
-    "..........KMMMWWWWMRRK.....O....",
+    "..........KMMMWWWWMRK......O....",
     "...........KMMWWWWWWK......O....",
     "...........KMSWWWWWWK.KKKKKKK...",
     "..........KKKKSWWKKKK.KYWWWWSK..",
@@ -117,10 +118,10 @@ constexpr std::string_view JackOfSpades[] = {
     ".....KFFPKYYYYYYOOKPKOOOKKKKK...",
     "....KFPPPKYYYYYOOKFPPKKKK..O....",
     "...KFPPPPPKYYYYYOKPPPPKKKKKKK...",
-    "...KFPPPPPKYYYYOKFFFFFFYYWWWSK..",
-    "....KFPPPFKOYYOKPPPPPPPYOSWWSK..",
-    ".....KFPPFPKOOOKPPPPPPKOOWWSKK..",
-    ".....KPPPPFPKKKKKKKKKKKKKKKOK...",
+    "...KFPPPPPKYYYYOKRRRRRRYYWWWSK..",
+    "....KFPPPFKOYYOKRRRRRRMYOSWWSK..",
+    ".....KFPPFPKOOOKRRRRRMKOOWWSKK..",
+    ".....KPPPPFPPPPPMMMMMMKKKKKOK...",
     "......KPPPFPPPPPPPPFPPK.........",
     ".......KPPPFPPPPPPFPPPK.........",
     "........KPPFPPPPPPFPFFK.........",
@@ -132,9 +133,9 @@ constexpr std::string_view JackOfSpades[] = {
 };
 // Jack of diamonds: the laughing boy, full face with raised brows and a crooked grin, dark brown
 // hair under a red cap with a rolled gilt brim, a white shirt in the neck of a teal doublet lit on
-// his right (the light side) with one long fold, his left sleeve in shadow; one fist on a staff
+// his right (the light side) with one long fold, his staff arm in a red sleeve; one fist on a staff
 // with a diamond finial, joined to the cuff of the arm hanging beside it, the other hand on his
-// waist above a red sash that follows the divider.
+// waist gripping a small gilt purse above a red sash that follows the divider.
 constexpr std::string_view JackOfDiamonds[] = {
     "..KK........KKKKKK..............",
     ".KYOK......KRRRRRMK.............",
@@ -154,16 +155,16 @@ constexpr std::string_view JackOfDiamonds[] = {
     ".KYOK......KKKWWWSKKK...........",
     ".KYOK...KKKWWWKWWSKSWKKK........",
     ".KYOKKKKAAKTWWWWWWSWTTKKKK......",
-    ".KYOKAAATKATTTWWWSTTTTKATTTK....",
-    ".KYOKAATKATTTTTWSTTTTTKATTTTK...",
-    ".KYOKAATKAATTTTAKKKKKKKATTTTK...",
-    ".KKKKAATKATTTTAKWWWSYOATTTTK....",
+    ".KYOKRRMTKATTTWWWSTTTTKATTTK....",
+    ".KYOKRRMKATTTTTWSTTTTTKATTTTK...",
+    ".KYOKRRMKAATTTTAKKKKKKKATTTTK...",
+    ".KYOKRRMKATTTTAKWWWSYOATTTTK....",
     "KWWWSYOKATTTTATKSWWSYOATTTK.....",
     "KSWWSYOKATTTTATKKWWSYOATTK......",
-    "KKWWSYOKATTTATTTKKKKKKKKK.......",
-    ".KKKKKKKKATTATTTTTTTTTTK........",
-    ".KYOK...KATTKKKKTTTTKKKK........",
-    ".KYOK...KKKKRRRRKKKKMMMK........",
+    "KKWWSYOKATTTATTTKYOKKKAAK.......",
+    ".KYOKKKKKATTATTTKYOKTTTK........",
+    ".KYOK...KATTTTTTKKKKTTTK........",
+    ".KYOK...KRRRRRRRRRRRMMMK........",
     ".KYOK...KRRRRRRRMMMM............",
     ".KYOK...KRRRMMMM................",
     "..KK....KMMM....................",
