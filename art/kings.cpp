@@ -14,9 +14,10 @@ namespace {
 
 // clang-format off
 // King of clubs: full face under a wide, low crown of three knobbed points over a blue cap, a full
-// brown beard and moustache, a gold chain over sloped shoulders with a medallion under the beard.
+// brown beard, trimmed to a point, and moustache, thin black brows under the
+// crown's brim, a gold chain over sloped shoulders with a medallion under the beard.
 // Both arms bend at the elbow: one fist, raised to the shoulder from a gold cuff, holds a broad
-// pointed sword upright between its guard and pommel; the other hand, the forearm slanting up
+// pointed sword upright between its guard and pommel, from a red cuff; the other hand, the forearm slanting up
 // from the elbow, raises on its palm an orb with a cross. Under the arms the robe draws in to a
 // gold sash that follows the divider.
 constexpr std::string_view KingOfClubs[] = {
@@ -26,24 +27,24 @@ constexpr std::string_view KingOfClubs[] = {
     ".KWWSK..KYYYYYYYYYYYYYOK........",
     ".KWWSK..KYRYYYYBBYYYYROK........",
     ".KWWSK..KOOOOOOOOOOOOOOK........",
+    ".KWWSK...KMWKKWWWWKKSMK.........",
     ".KWWSK...KMWWWWWWWWWSMK.........",
-    ".KWWSK...KMWMMMWWMMMSMK.........",
     ".KWWSK...KMWWKWWWWKWSMK....K....",
     ".KWWSK...KMWWWWWWSWWSMK...KYK...",
     ".KWWSK...KMMWWWSSWWWMMK..KYYYK..",
     ".KWWSK...KMMWMMMMMMWMMK..KKYKK..",
     "KKWWSKK.KKMMMMMRRMMMMMK.KWYOYOK.",
-    "KYYYYYKKBKMMMMMMMMMMMMKBKOOOOOK.",
-    "KOOOOOKYBBKMMMMMMMMMMKBYKYYOOOK.",
-    "KWWWSYOBYBKMMMMMMMMMMKYNKWYOOSK.",
-    "KSWWSYOBBYBKMMMMMMMMKYBNBKWWSK..",
-    "KKWWSYONBNYBKMMMMMMKYBBNNKWWSK..",
-    ".KYOKBBNBBNKYKMMMMKYKBBNNKYYOK..",
-    "..KK.KBBNBNKBYKKKKYNKBBNNKBBNK..",
-    "......KBBNNKBBYYYYBNKBBNKBBNK...",
-    "......KBBNNKBBKYOKNNKBBNBBNNK...",
-    ".......KBNNKBBBKKBNNKKBBBNNK....",
-    ".......KBBNKBNBBBBNNNKBBBNNK....",
+    "KRRRRRKKBBKMMMMMMMMMMKBBKOOOOOK.",
+    "KMMMMMKYBBBKMMMMMMMMKBBYKYYOOOK.",
+    "KWWWSYOBYBBKMMMMMMMMKBYNKWYOOSK.",
+    "KSWWSYOBBYBBKMMMMMMKBYBNBKWWSK..",
+    "KKWWSYOBBNYBBKMMMMKBYBBNBKWWSK..",
+    ".KYOKBBNBBBKYBKMMKBYKBBNBKRRMK..",
+    "..KK.KBBNBBKBYBKKBYNKBBNBKBNBK..",
+    "......KBBNBKBBYYYYBNKBBNKBNBK...",
+    "......KBBNBKBBKYOKNNKBBNBBNBK...",
+    ".......KBNBKBBBKKBNNKKBBBNBK....",
+    ".......KBBBKBNBBBBNNNKBBBNBK....",
     ".......KKKKKBNBBBBNNNNKKKKKK....",
     "........KBBBBNBBBBBBNNNK........",
     "........KBBBBBNBBBBBYYNK........",
@@ -58,7 +59,7 @@ constexpr std::string_view KingOfClubs[] = {
 // beard, one outlined mass with a shadow side and no moustache, a blue collar on sloped shoulders.
 // One straight sword: its grip hidden in his raised fist, the thumb over it against a gold guard,
 // and the blade on the same line behind his head and out at the upper left. His other hand grips
-// the gold belt, the fingers tucked behind it.
+// the gold belt, the fingers closed over it.
 constexpr std::string_view KingOfHearts[] = {
     ".K........K....KK....K..........",
     "KWKK.....KYK..KYYK..KYK.........",
@@ -83,7 +84,7 @@ constexpr std::string_view KingOfHearts[] = {
     "...KRRRMKKKKRRRKKRMMKRRMMKRRRMMK",
     "....KYYOWWSKKRRRRRMMKRRRMRRRRMMK",
     ".....KYOWWWSKRRRRRRMMKRRMRRMMMK.",
-    "......KKYYYYYYYYYYYYYYKKKKKKKK..",
+    "......KKWSWSKYYYYYYYYYKKKKKKKK..",
     "......KOOOOOOOOOOOOOOOK.........",
     "......KKKKKKKRRRRRMRMMK.........",
     ".........KRRRMRRRRMRMMK.........",
@@ -98,7 +99,7 @@ constexpr std::string_view KingOfHearts[] = {
 // wider than the head, heavy grey brows, a long grey beard broad at the cheeks and forked in two
 // locks that fall in waves. His purple mantle, gold on the shoulders, a narrow fuchsia stole
 // hanging from under the beard; it draws in to a waist and flares a little towards the divider,
-// with a fold on the right. One hand on his hip with the elbow out, the other holding at his side
+// with a fold on the right. One hand on his hip with the elbow out in a red undersleeve, thumb up, the other holding at his side
 // a long narrow sword that leans out to the upper right, its grip through the fist.
 constexpr std::string_view KingOfSpades[] = {
     "...........K...K...K.........K..",
@@ -116,14 +117,14 @@ constexpr std::string_view KingOfSpades[] = {
     "..........KWDDDDDDDSK....KWSK...",
     ".......KYYKDSDMMMDDDKYYK.KWSK...",
     ".....KYYFKDDSDDDSDDDDKPYKKWSK...",
-    "...KFPPPPKDDSDDDDSDDDKPPYKWSK...",
-    "..KFPPPKFKDDDSDDDSDDDKPPPKWSK...",
-    ".KFPPPK.KFKDDSDKDDSDKFPKKKKKKKK.",
-    "KFPPPK..KFKDSDKFKDSDKFKYYYYYOOOK",
-    "KFPPK...KFPKSDKFKSDKFPKKKKMMKKKK",
-    "KFPPPKKKKKPPKDKFKDKPPPYYKWWWSK..",
-    ".KFPPPYWWSKPPKPFFKPPPPYOKWWWKK..",
-    "..KFPPYWWSKPPPPFFPFPPPYOKWWWSK..",
+    "...KRRRRMKDDSDDDDSDDDKPPYKWSK...",
+    "..KRRRMKFKDDDSDDDSDDDKPPPKWSK...",
+    ".KRRRMK.KFKDDSDKDDSDKFPKKKKKKKK.",
+    "KRRRMK..KFKDSDKFKDSDKFKYYYYYOOOK",
+    "KRRMK...KFPKSDKFKSDKFPKKKKMMKKKK",
+    "KRRRMKKKWKPPKDKFKDKPPPYYKWWWSK..",
+    ".KRRRMYWWWSPPKPFFKPPPPYOKWWWKK..",
+    "..KRRMYWWSKPPPPFFPFPPPYOKWWWSK..",
     "...KKKKKWSKPPPPFFPFPPKKKKKMMKK..",
     "......KKKKKPPPPFFPPFPK...KYOK...",
     "..........KPPPPFFPPFPK..........",
@@ -139,22 +140,23 @@ constexpr std::string_view KingOfSpades[] = {
 // strands behind his head to the nape: a straight forehead, a brow over one eye, a nose tip
 // standing out, a grey moustache over red lips and a short pointed grey beard. Sloped shoulders
 // lit in aqua on the left; the mantle's gold edge runs from his far shoulder across the chest to
-// the hip, and his near hand, the elbow out and the forearm across his chest, grips it there.
-// His far arm reaches out to an axe held upright behind him, its haft through his fist and its
-// blade turned towards him. Under the arms the robe draws in to a waist and flares a little to
+// the hip, and his near hand, from a red undersleeve across his chest, grips it there, the
+// edge passing behind the fist.
+// His far arm reaches out to an axe held upright behind him, its haft through his fist and a
+// short crescent head at the top of the haft. Under the arms the robe draws in to a waist and flares a little to
 // the divider, with a slanting fold.
 constexpr std::string_view KingOfDiamonds[] = {
     "................................",
-    "...........K...KK...K.....K.KK..",
-    "..........KYK.KYYK.KYK...KKKOMK.",
-    "..........KYYKYYYOKYOK..KWSKOMK.",
-    "..........KYYYYYYYYYOK.KWSSKOMK.",
+    "...........K...KK...K...KKK.KK..",
+    "..........KYK.KYYK.KYK.KWSKKOMK.",
+    "..........KYYKYYYOKYOK.KWSDKOMK.",
+    "..........KYYYYYYYYYOK.KWSDKOMK.",
     "..........KYRYYBYYRYOK.KWSDKOMK.",
-    "..........KOOOOOOOOOOK.KWSDKOMK.",
-    "...........KWWWWWSKSDDKKWSSKOMK.",
-    "...........KDDDWWSKSDDK.KWSKOMK.",
-    "...........KWKWWWSKDSDDK.KKKOMK.",
-    "..........KWWWWWWSKDSDDK..KKOMK.",
+    "..........KOOOOOOOOOOK.KWSKKOMK.",
+    "...........KWWWWWSKSDDK.KKKKOMK.",
+    "...........KDDDWWSKSDDK....KOMK.",
+    "...........KWKWWWSKDSDDK...KOMK.",
+    "..........KWWWWWWSKDSDDK...KOMK.",
     ".........KWWWWWWWSKSDSDDK..KOMK.",
     "..........KDDDWWWSKSDSDK...KOMK.",
     "..........KRMSDDDDKDSDK....KOMK.",
@@ -163,11 +165,11 @@ constexpr std::string_view KingOfDiamonds[] = {
     ".........KKKSDDKYYYYYOK....KOMK.",
     ".......KKAATKDKTTTTTYOTK...KOMK.",
     "......KAATTTTKTTTTTYOAAKKKKKOMK.",
-    ".....KATTTTTKKKKKKYOTTTTTYOWWWSK",
-    ".....KATAAAAYOWWWSKTTTTTTYOWWWSK",
-    ".....KATTTTTYOWSWSKTTKTTTYOWWWSK",
-    ".....KATTTTTYOWWSKKTKKKKKKKOMK..",
-    ".....KKKKKKKKKKKKKTTK......KOMK.",
+    ".....KRRRRRMKKWSKKYOTTTTTYOWWWSK",
+    ".....KRRRRRMYOWWWSKTTTTTTYOWWWSK",
+    ".....KRRMRRMYOWSWSKTTKTTTYOWWWSK",
+    ".....KRRMRMMYOWWSKKTKKKKKKKOMK..",
+    ".....KKKKMMMMYOTTTTTK......KOMK.",
     ".........KATTYOTTTTTK.......KK..",
     ".........KATYOTTTTTTTK..........",
     ".........KAYOTATTTTTTTK.........",

@@ -14,9 +14,9 @@ namespace {
 
 // clang-format off
 // Queen of clubs: a serene oval face with dark eyes under soft arched brows and a rounded chin,
-// under a three-pointed gold crown, auburn hair falling to her shoulders; she holds a yellow tulip
+// (navy brows) under a three-pointed gold crown, auburn hair falling to her shoulders; she holds a yellow tulip
 // in both hands, one above the other on its long stem, the bloom raised beside her head; a blue
-// gown lit from the left, with navy folds on its right.
+// gown lit from the left, navy only in the folds, flared hanging sleeves over red undersleeves.
 constexpr std::string_view QueenOfClubs[] = {
     "............K..KK..K............",
     "...........KYKKYYKKYK...........",
@@ -24,7 +24,7 @@ constexpr std::string_view QueenOfClubs[] = {
     "..........KYRYYBBYYROK..........",
     ".........KMKKKKKKKKKKMK.........",
     "........KRMRKWWWWWSKMMRK...KK...",
-    "........KRMKWMSWWSMSKMRK..KYYK..",
+    "........KRMKWNNWWNNSKMRK..KYYK..",
     ".......KRRMKWWWWWWWSKMRMKKYKYOK.",
     ".......KRRMKWWKWWKWSKMRMKYYYYOK.",
     "......KRRRMKWWWWSWWSKMRMKYYYOOK.",
@@ -35,16 +35,16 @@ constexpr std::string_view QueenOfClubs[] = {
     ".....KRRRRMRRKKKKKMMMMRMLGK.....",
     "......KRRRMRRRKWSKMMMMRLGK......",
     "...KBBKRRRMRRKYYYOKMMRLGKBNK....",
-    "..KBBBBKRRMRKBBBBNKMMLGKBBBNK...",
-    ".KBBBBNKKKKKBBBBBNKKLGKKBBBBNNK.",
-    ".KBBBBNKBBBBBBBBBKWWSYBBKKBBBNK.",
-    ".KBBBBNKBBBBBBBBBKSWSYBBBBKBBNK.",
-    ".KBBBBNKBBBBBBBBBLWSSYNNBBBBBNK.",
-    ".KBBBBNKBBKKKKKKLBKKKKKKNNBBBNK.",
-    ".KBBBBNBKKBBYWWWLNBBNBNNKKNNNNK.",
-    ".KBBBBNBBBBBYWWWSNBBNBNNBNKKKK..",
-    ".KBBBNNNNNNNYKWSSNBBNBNNKK......",
-    ".KNNNNNNNNKKLKKKKNBBNBNNK.......",
+    "...KBBBKRRMRKBBBBNKMMLGKBBBNK...",
+    "...KBNBKKKKKBBBBBNKKLGKKBBBNBK..",
+    "..KBBNBKBBBBBBBBBKWWSYRRKKBNBK..",
+    "..KBBNBKBBBBBBBBBKSWSYRRRRKBNBK.",
+    "..KBBNBKBBBBBBBBBLWSSYMMBBBBNBK.",
+    ".KBBBNBKBBKKKKKKLBKKKKKKNBBBNBK.",
+    ".KBBBNBBKKRRYWWWLNBBNBNNKKBBNBBK",
+    ".KBBBNBBRRRRYWWWSNBBNBNNBNKKKKKK",
+    ".KBBBNBBMMMMYKWSSNBBNBNNKK......",
+    ".KBBBBBBBBKKLKKKKNBBNBNNK.......",
     "..KKKKKKKKNBBBBBBNBBNBNNK.......",
     ".......KBBNBBBBBBNBBNBNNK.......",
     ".......KBBNBBBBBBNBBNBNNK.......",
@@ -55,7 +55,8 @@ constexpr std::string_view QueenOfClubs[] = {
 // Queen of hearts: a three-quarter face glancing aside under a gold crown on a red jewelled band,
 // golden hair falling in strands; her raised hand holds a red rose up beside her face, the other
 // arm bends from its shoulder up to her breast, the fist gripping the gold chain where it meets
-// below her neckline and runs on down past the divider; a red gown over a white kirtle.
+// below her neckline and runs on down past the divider; a red gown over a white kirtle, blue
+// sleeves edged in navy (no black bars across the bodice), the skirt narrowing to the divider.
 constexpr std::string_view QueenOfHearts[] = {
     "...............KK...............",
     "...........K..KYYK..K...........",
@@ -74,28 +75,28 @@ constexpr std::string_view QueenOfHearts[] = {
     ".KKGK..KYOYYOKWWWWSKYYOYOK......",
     "KWWWSK.KYOYYOYKKKKKYYOYYOK......",
     "KKWWSK.KYYOYYOKWWSKYYOYYOK......",
-    "KWWWSKKRKYOKWWWWWWWSKYOYKRRK....",
-    "KYYYOKRRRYKRYWWWWWWYSRKYKRRRK...",
-    "KRRRMKRRRRRRWYWWWWYSRMMMKRRRMK..",
-    "KRRRMKRRRMRRWWYKKYKKKKKKKRRRMMK.",
-    "KRRRRRRRMMRRRKWWWSYRRRRRRRMMMMK.",
-    ".KRRMMMMMKYYOKKWWSYRRRRRMMMMMMK.",
-    "..KKKKRRRMRRRKWWSSOMMMMMMMKKKK..",
-    ".....KRRRMRRRKKYOKKKKKKKKK......",
+    "KWWWSKKBKYOKWWWWWWWSKYOYKBBK....",
+    "KYYYOKBBNYKRYWWWWWWYSRKYKBBBK...",
+    "KBBBNKBBNRRRWYWWWWYSRMMMKBBBNK..",
+    "KBBBNKBBNRRRWWYKKYBBBBBBBBBBNNK.",
+    "KBBBBBBBNRRRRKWWWSYBBBBBBBBNNNK.",
+    ".KBBNNNNNKYYOKKWWSYBBBBBBBNNNNK.",
+    "..KKKKRRRMRRRKWWSSONNNNNNNKKKK..",
+    ".....KRRRMRRRKKYOKRRRRRMMK......",
     ".....KRRRMRRRRMYORRMRMMMK.......",
-    "......KRRMRRRRMYORRMRMMMK.......",
-    "......KRRMRRRRMYORRMRMMMK.......",
-    ".......KRMRRRRMYORRMRMMMK.......",
-    ".......KRMRRRRMYORRMRMMMK.......",
-    ".......KRMRRRRMYORRMRMMMK.......",
-    ".......KRMRRRRMYORRMRMMMK.......",
+    "......KRRMRRRRMYORRMRMMK........",
+    "......KRRMRRRRMYORRMRMMK........",
+    ".......KRMRRRRMYORRMRMMK........",
+    ".......KRMRRRRMYORRMRMMK........",
+    "........KMRRRRMYORRMRMMK........",
+    "........KMRRRRMYORRMRMMK........",
     "................................",
 };
 // Queen of spades: an older, stern queen, her long narrow face turned toward her sceptre, heavy
 // grey brows low over close-set eyes, the nose standing out of the cheek line, level pressed lips
 // and a long square jaw, under a spiked crown; grey hair and a pleated white ruff; one hand holds a
 // small aqua flower to her breast, the other grips the gold sceptre standing at her side; a
-// purple gown with puffed fuchsia shoulders and a gold stomacher.
+// purple gown with puffed fuchsia shoulders, red cuffs and a gold stomacher.
 constexpr std::string_view QueenOfSpades[] = {
     "...........K...KK...K......KK...",
     "..........KYK.KYYK.KYK....KYYK..",
@@ -117,10 +118,10 @@ constexpr std::string_view QueenOfSpades[] = {
     "..KFFPFPKWSWWSWWSWWSWWSKFFPKYK..",
     ".KFPFFPPPPKAKYYYYYYOPPPPFFPKYK..",
     ".KFPFPPPPKAYAKYYYYYOPPPPPFPKOK..",
-    ".KFPPPFKPPKAKYYYYYOPPFPPPKKWYKK.",
-    ".KFPPPKFPYKGWKKYYYOPPFPPPYWWWSK.",
-    ".KFPPKFPPYWWWSKYYOPPPPFPPYWWWSK.",
-    ".KFPKFPPPYWWWSKYYOPPPPFPPKKKYKK.",
+    ".KFPPPFKPPKAKYYYYYOPPFPPPRKWYKK.",
+    ".KFPPPKFPYKGWKKYYYOPPFPPPRWWWSK.",
+    ".KFPPKFPPRWWWSKYYOPPPPFPPYWWWSK.",
+    ".KFPKFPPPRWWWSKYYOPPPPFPPKKKYKK.",
     ".KFKFPPPPKKGKKYYOPPPPPPFFK..K...",
     ".KKFPPPPPPPGPPYYOPPPPPFPKK......",
     "..KKKFPPPPPPPPPYOPPPPFPK........",
@@ -134,7 +135,8 @@ constexpr std::string_view QueenOfSpades[] = {
 // Queen of diamonds: a young queen with a gentle closed smile, her round face tilted toward the
 // white daisy she raises in her near hand beside her cheek, under a small coronet with a ruby drop;
 // dark blue hair with blue strands; her near arm rises in a bell sleeve; her other arm bends to her
-// waist, the fist round the handle of an open gold fan above her gold girdle; a teal gown lit in
+// waist, the fist round the handle of an open gold fan above her gold girdle; a red bell sleeve
+// with maroon folds on the raised arm; a teal gown lit in
 // aqua on the left breast and along the folds of her sleeve, with long folds down the skirt.
 constexpr std::string_view QueenOfDiamonds[] = {
     "................K...............",
@@ -157,10 +159,10 @@ constexpr std::string_view QueenOfDiamonds[] = {
     "..KAATKKKKKKKKYYYYOKKKKKKWSSK...",
     ".KAATTATKKKKKKKTTTTTTTTKWWWSK...",
     ".KAATTATKYOYOYKTTTTTTTTKYYYOK...",
-    "KAAATTATTKYOYKATTTTTTTTKATTTTK..",
-    "KAATTTATTTKYKTATTTATTTTKATTATTK.",
-    "KAATTTTATTKOKKATTTATTTTKATTATTTK",
-    "KAATTAAATYWYOSKTTTATTTTKATTATTTK",
+    "KAAATTATTKYOYKATTTTTTTTKRRRRMK..",
+    "KAATTTATTTKYKTATTTATTTTKRRRMRMK.",
+    "KAATTTTATTKOKKATTTATTTTKRRRMRRMK",
+    "KAATTAAATYWYOSKTTTATTTTKRRRMRRMK",
     "KATTTTTTTYWWWSKTTTATTTKKKKKKKKKK",
     ".KTTTTTTTOKWSSKTTTATTTK.........",
     "..KKKKKKKKKYOKYYYYYYOOK.........",
