@@ -50,7 +50,7 @@ const PointerPicture& ArtSet::pointer(int code) const {
 }
 
 DesktopIcon ArtSet::desktopIcon(int size) const {
-    // Then the smallest drawn icon at least fits.
+    // Below the smallest drawn icon no picture fits, and none is made smaller.
     check(size >= SmallIconPicture::Width, "no drawn icon fits the size", size);
     struct Drawn {
         int size;
