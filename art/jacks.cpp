@@ -134,9 +134,9 @@ constexpr std::string_view JackOfSpades[] = {
 };
 // Jack of diamonds: the laughing boy, full face with raised brows and a crooked grin, dark brown
 // hair under a red cap with a rolled gilt brim, a white shirt in the neck of a teal doublet lit on
-// his right (the light side) with one long fold, his staff arm in a red sleeve; one fist on a staff
-// with a diamond finial, joined to the cuff of the arm hanging beside it, the other hand on his
-// waist gripping a small gilt purse above a red sash that follows the divider.
+// his right (the light side) with one long fold, both arms in red sleeves with gilt cuffs; one fist
+// round a staff with a diamond finial, the staff above and below it, the other arm hanging free of
+// the body with a gilt purse held by its string, over a red sash that follows the divider.
 constexpr std::string_view JackOfDiamonds[] = {
     "..KK........KKKKKK..............",
     ".KYOK......KRRRRRMK.............",
@@ -154,17 +154,17 @@ constexpr std::string_view JackOfDiamonds[] = {
     ".KYOK......KWWMRMWWWSK..........",
     ".KYOK.......KWWWWWSK............",
     ".KYOK......KKKWWWSKKK...........",
-    ".KYOK...KKKWWWKWWSKSWKKK........",
-    ".KYOKKKKAAKTWWWWWWSWTTKKKK......",
-    ".KYOKRRMTKATTTWWWSTTTTKATTTK....",
-    ".KYOKRRMKATTTTTWSTTTTTKATTTTK...",
-    ".KYOKRRMKAATTTTAKKKKKKKATTTTK...",
-    ".KYOKRRMKATTTTAKWWWSYOATTTTK....",
-    "KWWWSYOKATTTTATKSWWSYOATTTK.....",
-    "KSWWSYOKATTTTATKKWWSYOATTK......",
-    "KKWWSYOKATTTATTTKYOKKKAAK.......",
-    ".KYOKKKKKATTATTTKYOKTTTK........",
-    ".KYOK...KATTTTTTKKKKTTTK........",
+    ".KYOK...KKKWWWKWWSKSWKKRRK......",
+    ".KYOKKKKAAKTWWWWWWSWTTKRRRK.....",
+    ".KYOKRRMTKATTTWWWSTTTTKRRRMK....",
+    ".KYOKRRMKATTTTTWSTTTTTKYYYOK....",
+    ".KYOKRRMKAATTTTATTTTTK.KWWWSK...",
+    ".KYOKYYOKATTTTATTTTTK..KSWWSK...",
+    "KWWWWSYOKATTTATTTTTTK...KYK.....",
+    "KSWWWSK.KATTATTTTTTK...KYYOK....",
+    ".KSSSK..KATTATTTTTTK..KYYYOOK...",
+    ".KYOK...KATTATTTTTTTK..KKKKK....",
+    ".KYOK...KATTTTTTTTTTTK..........",
     ".KYOK...KRRRRRRRRRRRMMMK........",
     ".KYOK...KRRRRRRRMMMM............",
     ".KYOK...KRRRMMMM................",
