@@ -14,7 +14,7 @@ namespace {
 
 // clang-format off
 // Jack of clubs: three-quarter face turned to his left, fair hair under a red beret with a green
-// plume, a rounded jaw over a neck in shadow, the mouth under the nose; a yellow falling collar,
+// plume, a rounded jaw over a neck in shadow, navy eyes, a small pursed mouth under a black nose tip; a yellow falling collar,
 // red cuffs; an arrow held up in one fist, the other arm akimbo, its fist on his hip gripping a
 // red glove, well above a plain
 // gilt belt that follows the divider.
@@ -30,8 +30,8 @@ constexpr std::string_view JackOfClubs[] = {
     ".........KYWWNWWNWSK........O...",
     ".........KYWWWWWSWSK......KKKK..",
     ".........KYWWWWSKWSK.....KWWWSK.",
-    "..........KWWWWRMWSK....KYWSWSK.",
-    "...........KWWWWWWSK...KRYWWSK..",
+    "..........KWWWWMMWSK....KYWSWSK.",
+    "...........KWWWRWWSK...KRYWWSK..",
     "............KWWWWSKK..KBNRKKK...",
     ".............KSSSK....KBNBK.O...",
     ".........KKKKWWWSKKKKKBBNBK.O...",
@@ -42,8 +42,8 @@ constexpr std::string_view JackOfClubs[] = {
     ".KBNBK.KBBBBBBKOKBBBBBNK..KRORK.",
     ".KBNBKKKKKKBBBBYBBBBNBBK..KRORK.",
     ".KBBNBRWWWSKBBBBBBBBNBBK..KRKRK.",
-    "..KBNBRSWSKNBBBYBBBBNBK....K.K..",
-    "...KKKKWSKBNBBBBBBBNBBK.........",
+    "..KBNBRWWWSKBBBYBBBBNBK....K.K..",
+    "...KKKKSWSKNBBBBBBBNBBK.........",
     "...KRRRMKBBNBBBYBBBBKKKK........",
     "...KRRMKBBBNBBBBKKKKYYOK........",
     "...KRKMKBBBBKKKKYYYYYYOK........",
@@ -53,7 +53,7 @@ constexpr std::string_view JackOfClubs[] = {
     "................................",
     "................................",
 };
-// Jack of hearts: in profile looking to the left, fair curls shaded olive at the back under a
+// Jack of hearts: in profile looking to the left with a half smile, fair curls shaded olive at the back under a
 // brimmed blue hat, a white falling collar, a red doublet narrowing from sloped shoulders to a blue
 // sash that follows the divider; a leaf held up in one fist, its stem above and below the fingers,
 // the other arm akimbo, its elbow out and its hand resting on his hip on top of the sash.
@@ -69,7 +69,7 @@ constexpr std::string_view JackOfHearts[] = {
     "KLLGLK....KWKWWWSKYYYOOOK.......",
     "KLGGLK...KWWWWWWSKYYOOOOK.......",
     "KLLGLK..KWWWWWWWSKYYYOOOOK......",
-    "KLLGGK...KSWWWWWSKYYOOOOK.......",
+    "KLLGGK...KSMWWWWSKYYOOOOK.......",
     ".KLGK....KRMWWWSKYYYOOOOK.......",
     "..KGK.....KWWWWSKYYOOOOK........",
     ".KKGKK.....KWWSKYYOOOK..........",
