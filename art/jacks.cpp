@@ -14,10 +14,9 @@ namespace {
 
 // clang-format off
 // Jack of clubs: three-quarter face turned to his left, fair hair under a red beret with a green
-// plume, a rounded jaw over a neck in shadow, navy eyes, a small pursed mouth under a black nose tip; a yellow falling collar,
-// red cuffs; an arrow held up in one fist, the other arm akimbo, its fist on his hip gripping a
-// red glove, well above a plain
-// gilt belt that follows the divider.
+// plume, navy eyes, a small pursed mouth under a black nose tip, a rounded jaw over a neck in
+// shadow; a yellow falling collar, red cuffs; an arrow held up in one fist, the other arm akimbo,
+// its fist on his hip gripping a red glove, well above a plain gilt belt that follows the divider.
 constexpr std::string_view JackOfClubs[] = {
     ".....................KKK....K...",
     ".............KKKK...KLLLK..KSK..",
