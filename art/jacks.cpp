@@ -71,7 +71,7 @@ constexpr std::string_view JackOfHearts[] = {
     "KLLGGK...KSMWWWWSKYYOOOOK.......",
     ".KLGK....KRMWWWSKYYYOOOOK.......",
     "..KGK.....KWWWWSKYYOOOOK........",
-    ".KKGKK.....KSSSKYYOOOK..........",
+    ".KKGWK.....KSSSKYYOOOK..........",
     "KWWWWSK..KKKSSKYOOOK............",
     "KWWWWSBBKWWWKSKWWSSK............",
     ".KSWWSBBKWWWWKKWWWSSKKK.........",
