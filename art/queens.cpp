@@ -25,7 +25,7 @@ constexpr std::string_view QueenOfClubs[] = {
     "..........KYRYYBBYYROK..........",
     ".........KMKKKKKKKKKKMK.........",
     "........KRMRKWWWWWSKMMRK...KK...",
-    "........KRMKWMMWWMMWKMRK..KYYK..",
+    "........KRMKWMMWWMMSKMRK..KYYK..",
     ".......KRRMKMWWWWWWMKMRMKKYKYOK.",
     ".......KRRMKWWKWWKWSKMRMKYYYYOK.",
     "......KRRRMKWWWWSWWSKMRMKYYYOOK.",
