@@ -13,13 +13,15 @@ namespace {
 // headgear down to below the divider's lowest step (rows under the divider do not show).
 
 // clang-format off
-// King of clubs: full face under a wide, low crown of three knobbed points over a blue cap, a full
-// brown beard, trimmed to a point, and moustache, thin black brows under the
-// crown's brim, a gold chain over sloped shoulders with a medallion under the beard.
-// Both arms bend at the elbow: one fist, raised to the shoulder from a gold cuff, holds a broad
-// pointed sword upright between its guard and pommel, from a red cuff; the other hand, the forearm slanting up
-// from the elbow, raises on its palm an orb with a cross. Under the arms the robe draws in to a
-// gold sash that follows the divider.
+// King of clubs: full face under a wide, low crown of three knobbed points over a blue cap, brown
+// hair at the temples, bushy brown brows over black eyes with a white row between, a silver nose,
+// and a full brown beard lit down its left side, trimmed to a point, with a moustache over a red
+// mouth. A gold chain over sloped shoulders with a medallion under the beard.
+// Both arms bend at the elbow: one fist, raised to the shoulder from a gold cuff, grips a broad
+// pointed sword upright, the grip showing between the red guard and the fist and again above the
+// gold pommel; the other hand, the forearm slanting up from a red cuff, cups an orb with a cross on
+// its palm, thumb and fingers round it. Under the arms the robe draws in to a gold sash that
+// follows the divider.
 constexpr std::string_view KingOfClubs[] = {
     "...K.....KK....KK....KK.........",
     "..KWK...KYOK..KYOK..KYOK........",
@@ -27,21 +29,21 @@ constexpr std::string_view KingOfClubs[] = {
     ".KWWSK..KYYYYYYYYYYYYYOK........",
     ".KWWSK..KYRYYYYBBYYYYROK........",
     ".KWWSK..KOOOOOOOOOOOOOOK........",
-    ".KWWSK...KMWKKWWWWKKSMK.........",
     ".KWWSK...KMWWWWWWWWWSMK.........",
-    ".KWWSK...KMWWKWWWWKWSMK....K....",
-    ".KWWSK...KMWWWWWWSWWSMK...KYK...",
+    ".KWWSK...KMWMMWWWWMMSMK.........",
+    ".KWWSK...KMWWWWWWWWWSMK....K....",
+    ".KWWSK...KMWKKWWSWKKSMK...KYK...",
     ".KWWSK...KMMWWWSSWWWMMK..KYYYK..",
     ".KWWSK...KMMWMMMMMMWMMK..KKYKK..",
     "KKWWSKK.KKMMMMMRRMMMMMK.KWYOYOK.",
-    "KRRRRRKKBBKMMMMMMMMMMKBBKOOOOOK.",
-    "KMMMMMKYBBBKMMMMMMMMKBBYKYYOOOK.",
-    "KWWWSYOBYBBKMMMMMMMMKBYNKWYOOSK.",
-    "KSWWSYOBBYBBKMMMMMMKBYBNBKWWSK..",
-    "KKWWSYOBBNYBBKMMMMKBYBBNBKWWSK..",
-    ".KYOKBBNBBBKYBKMMKBYKBBNBKRRMK..",
-    "..KK.KBBNBBKBYBKKBYNKBBNBKBNBK..",
-    "......KBBNBKBBYYYYBNKBBNKBNBK...",
+    "KRRRRRKKBBKRMMMMMMMMMKBBKOOOOOK.",
+    ".KMMK.KYBBBKMRMMMMMMKBBYKYYOOOK.",
+    ".KWWSYOBYBBKMRMMMMMMKBYNKWYOOSK.",
+    "KWWWSYOBBYBBKMRMMMMKBYBNKWWWWSK.",
+    ".KWWSYOBBNYBBKMMMMKBYBBNBKWWSK..",
+    ".KMMKBBNBBBKYBKMMKBYKBBNBKRRMK..",
+    ".KYOKKBBNBBKBYBKKBYNKBBNBKBNBK..",
+    "..KK..KBBNBKBBYYYYBNKBBNKBNBK...",
     "......KBBNBKBBKYOKNNKBBNBBNBK...",
     ".......KBNBKBBBKKBNNKKBBBNBK....",
     ".......KBBBKBNBBBBNNNKBBBNBK....",
@@ -55,35 +57,36 @@ constexpr std::string_view KingOfClubs[] = {
     ".........KBBBBBBBBBBNNK.........",
     ".........KBBBBBBBBBBNNK.........",
 };
-// King of hearts: full face under a crown of three pointed tines set with red stones, a fair
-// beard, one outlined mass with a shadow side and no moustache, a blue collar on sloped shoulders.
-// One straight sword: its grip hidden in his raised fist, the thumb over it against a gold guard,
-// and the blade on the same line behind his head and out at the upper left. His other hand grips
-// the gold belt, the fingers closed over it.
+// King of hearts: full face under a crown of three pointed tines set with red stones, olive brows
+// over navy eyes, a small red lip and no moustache over a fair-brown beard, outlined, lit in gold
+// strands down its left side; a blue collar on sloped shoulders and blue cuffs.
+// One broad straight sword, grey and silver in a black outline: its grip hidden in his raised
+// fist, the thumb over it against a gold guard, and the blade on the same line behind his head and
+// out at the upper left. His other hand rests on the gold belt, the fingers closed over it.
 constexpr std::string_view KingOfHearts[] = {
     ".K........K....KK....K..........",
     "KWKK.....KYK..KYYK..KYK.........",
     "KSWWKK...KYYKKYRRYKKYOK.........",
-    ".KSSWWKK.KYYYYYYYYYYYOK.........",
-    "..KKSSWWKKYBYYRYYRYYBOK.........",
-    "....KKSSWKOOOOOOOOOOOOK.........",
-    "......KKSSKWWWWWWWWWSK..........",
-    "........KKKWOOWWWWOOSK..........",
-    "..........KWNKWWWWKNSK..........",
+    "KDSSWWKK.KYYYYYYYYYYYOK.........",
+    ".KDDSSWWKKYBYYRYYRYYBOK.........",
+    "..KKDDSSWKOOOOOOOOOOOOK.........",
+    "....KKDDSSKWWWWWWWWWSK..........",
+    "......KKDDKWOOWWWWOOSK..........",
+    "........KKKWNKWWWWKNSK..........",
     "..........KWWWWWSWWWSK..........",
     "..........KWWWWSSWWWSK..........",
-    "..........KYWWWRMWWWOKKK...K....",
-    ".........KKYYYYYYYYOOKWWKKKYK...",
-    ".......KBBKYYYYYYYYOOKSSWWKYKKK.",
-    ".....KBBBNKYYOYYYYYOOKKKSSYWWWSK",
-    "....KBBBBBNKYYOYYYOOKBBNKKOSWWSK",
-    "...KNNNNKKKKYYYOYYOOKNNNKOKKWWSK",
-    "...KRRRMKRRRKYYYYOOKKRRMMKYYYYOK",
-    "...KRRRMKRRRRKYYOOKRKRRMMKRRRMMK",
-    "...KRRRMKRRRRRKYOKMMKRRMMKRRRMMK",
+    "..........KOWWWRMWWWOKKK...K....",
+    ".........KKOYOOOOOOOOKWWKKKYK...",
+    ".......KBBKOYOOOOOOOOKSSWWKYKKK.",
+    ".....KBBBNKOYOOOYOOOOKDDSSYWWWSK",
+    "....KBBBBBNKOYOOYOOOKKKKDDOSWWSK",
+    "...KNNNNKKKKOYOYOOOOKNNNKOKKWWSK",
+    "...KRRRMKRRRKOYOOOOKKRRMMKBBBBNK",
+    "...KRRRMKRRRRKOYOOKRKRRMMKRRRMMK",
+    "...KRRRMKRRRRRKOOKMMKRRMMKRRRMMK",
     "...KRRRMKKKKRRRKKRMMKRRMMKRRRMMK",
-    "....KYYOWWSKKRRRRRMMKRRRMRRRRMMK",
-    ".....KYOWWWSKRRRRRRMMKRRMRRMMMK.",
+    "....KBBNWWSKKRRRRRMMKRRRMRRRRMMK",
+    ".....KBNWWWSKRRRRRRMMKRRMRRMMMK.",
     "......KKWSWSKYYYYYYYYYKKKKKKKK..",
     "......KOOOOOOOOOOOOOOOK.........",
     "......KKKKKKKRRRRRMRMMK.........",
@@ -99,8 +102,10 @@ constexpr std::string_view KingOfHearts[] = {
 // wider than the head, heavy grey brows, a long grey beard broad at the cheeks and forked in two
 // locks that fall in waves. His purple mantle, gold on the shoulders, a narrow fuchsia stole
 // hanging from under the beard; it draws in to a waist and flares a little towards the divider,
-// with a fold on the right. One hand on his hip with the elbow out in a red undersleeve, thumb up, the other holding at his side
-// a long narrow sword that leans out to the upper right, its grip through the fist.
+// with a fold on the right. One arm akimbo: the purple sleeve, lit in fuchsia, runs down and out
+// to the elbow, the red forearm comes back from it to a gold cuff and a hand closed on his hip.
+// The other hand holds at his side a long narrow sword that leans out to the upper right, its
+// grip through the fist between guard and pommel.
 constexpr std::string_view KingOfSpades[] = {
     "...........K...K...K.........K..",
     "..........KYK.KYK.KYK.......KWK.",
@@ -117,16 +122,16 @@ constexpr std::string_view KingOfSpades[] = {
     "..........KWDDDDDDDSK....KWSK...",
     ".......KYYKDSDMMMDDDKYYK.KWSK...",
     ".....KYYFKDDSDDDSDDDDKPYKKWSK...",
-    "...KRRRRMKDDSDDDDSDDDKPPYKWSK...",
-    "..KRRRMKFKDDDSDDDSDDDKPPPKWSK...",
-    ".KRRRMK.KFKDDSDKDDSDKFPKKKKKKKK.",
-    "KRRRMK..KFKDSDKFKDSDKFKYYYYYOOOK",
-    "KRRMK...KFPKSDKFKSDKFPKKKKMMKKKK",
-    "KRRRMKKKWKPPKDKFKDKPPPYYKWWWSK..",
-    ".KRRRMYWWWSPPKPFFKPPPPYOKWWWKK..",
-    "..KRRMYWWSKPPPPFFPFPPPYOKWWWSK..",
-    "...KKKKKWSKPPPPFFPFPPKKKKKMMKK..",
-    "......KKKKKPPPPFFPPFPK...KYOK...",
+    "...KFPPPPKDDSDDDDSDDDKPPYKWSK...",
+    "..KFPPPKFKDDDSDDDSDDDKPPPKWSK...",
+    ".KFPPPK.KFKDDSDKDDSDKFPKKKKKKKK.",
+    "KFPPPK..KFKDSDKFKDSDKFKYYYYYOOOK",
+    "KPPPKKKKKKPKSDKFKSDKFPKKKKMMKKKK",
+    "KPRRRRRYWWKPKDKFKDKPPPYYKWWWSK..",
+    "KPMMMMMOWWSKPKPFFKPPPPYOKWWWSK..",
+    ".KKKKKKKKWSKPPPFFPFPPPYOKWWWSK..",
+    ".........KKPPPPFFPFPPKKKKKMMK...",
+    "..........KPPPPFFPPFPK...KYOK...",
     "..........KPPPPFFPPFPK..........",
     ".........KFPPPPFFPPPFPK.........",
     ".........KFPPPPFFPPPPFPK........",
@@ -140,40 +145,41 @@ constexpr std::string_view KingOfSpades[] = {
 // strands behind his head to the nape: a straight forehead, a brow over one eye, a nose tip
 // standing out, a grey moustache over red lips and a short pointed grey beard. Sloped shoulders
 // lit in aqua on the left; the mantle's gold edge runs from his far shoulder across the chest to
-// the hip, and his near hand, from a red undersleeve across his chest, grips it there, the
-// edge passing behind the fist.
-// His far arm reaches out to an axe held upright behind him, its haft through his fist and a
-// short crescent head at the top of the haft. Under the arms the robe draws in to a waist and flares a little to
-// the divider, with a slanting fold.
+// the hip, and his near hand, from a red undersleeve across his chest, grips it there, the edge
+// passing behind the fist.
+// His far arm reaches out to an axe held upright behind him, its haft through his fist under his
+// thumb, and at the top of the haft a crescent head, its curved edge white and silver, turned
+// toward him. Under the arms the robe draws in to a waist and flares a little to the divider,
+// with one fold straight down.
 constexpr std::string_view KingOfDiamonds[] = {
-    "................................",
-    "...........K...KK...K...KKK.KK..",
-    "..........KYK.KYYK.KYK.KWSKKOMK.",
-    "..........KYYKYYYOKYOK.KWSDKOMK.",
-    "..........KYYYYYYYYYOK.KWSDKOMK.",
-    "..........KYRYYBYYRYOK.KWSDKOMK.",
-    "..........KOOOOOOOOOOK.KWSKKOMK.",
-    "...........KWWWWWSKSDDK.KKKKOMK.",
-    "...........KDDDWWSKSDDK....KOMK.",
-    "...........KWKWWWSKDSDDK...KOMK.",
-    "..........KWWWWWWSKDSDDK...KOMK.",
-    ".........KWWWWWWWSKSDSDDK..KOMK.",
-    "..........KDDDWWWSKSDSDK...KOMK.",
-    "..........KRMSDDDDKDSDK....KOMK.",
-    "..........KSDDSDDDKDSK.....KOMK.",
-    "..........KSDDDSDKSDKKK....KOMK.",
-    ".........KKKSDDKYYYYYOK....KOMK.",
-    ".......KKAATKDKTTTTTYOTK...KOMK.",
-    "......KAATTTTKTTTTTYOAAKKKKKOMK.",
+    ".............................KK.",
+    "...........K...KK...K....KK.KOMK",
+    "..........KYK.KYYK.KYK..KWSKKOMK",
+    "..........KYYKYYYOKYOK.KWSDDDOMK",
+    "..........KYYYYYYYYYOK.KWSDDDOMK",
+    "..........KYRYYBYYRYOK.KWSDDDOMK",
+    "..........KOOOOOOOOOOK..KWSKKOMK",
+    "...........KWWWWWSKSDDK..KK.KOMK",
+    "...........KDDDWWSKSDDK.....KOMK",
+    "...........KWKWWWSKDSDDK....KOMK",
+    "..........KWWWWWWSKDSDDK....KOMK",
+    ".........KWWWWWWWSKSDSDDK...KOMK",
+    "..........KDDDWWWSKSDSDK....KOMK",
+    "..........KRMSDDDDKDSDK.....KOMK",
+    "..........KSDDSDDDKDSK......KOMK",
+    "..........KSDDDSDKSDKKK.....KOMK",
+    ".........KKKSDDKYYYYYOK.....KOMK",
+    ".......KKAATKDKTTTTTYOTK....KOMK",
+    "......KAATTTTKTTTTTYOAAKKKKKKWMK",
     ".....KRRRRRMKKWSKKYOTTTTTYOWWWSK",
-    ".....KRRRRRMYOWWWSKTTTTTTYOWWWSK",
-    ".....KRRMRRMYOWSWSKTTKTTTYOWWWSK",
-    ".....KRRMRMMYOWWSKKTKKKKKKKOMK..",
-    ".....KKKKMMMMYOTTTTTK......KOMK.",
-    ".........KATTYOTTTTTK.......KK..",
-    ".........KATYOTTTTTTTK..........",
-    ".........KAYOTATTTTTTTK.........",
-    "........KAYOTTATTTTTTTTK........",
+    ".....KRRRRMRYOWWWSKTTTTTTYOWWSSK",
+    ".....KRRRMRRYOWSWSKTTTTTTYOWWWSK",
+    "......KMMRRMYOWWSKKTKKKKKKKKKOMK",
+    ".......KKMMMMYOTTTTTK.......KOMK",
+    ".........KATTYOTTTTTK........KK.",
+    ".........KATYOTATTTTTK..........",
+    ".........KAYOTTATTTTTTK.........",
+    "........KAYOTTTATTTTTTTK........",
     "........KYOTTTTATTTTTTTK........",
     "........KATTTTTATTTTTTK.........",
     "........KATTTTTTATTTTTK.........",

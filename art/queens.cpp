@@ -13,10 +13,11 @@ namespace {
 // headgear down to below the divider's lowest step (rows under the divider do not show).
 
 // clang-format off
-// Queen of clubs: a serene oval face with dark eyes under soft arched brows and a rounded chin,
-// (navy brows) under a three-pointed gold crown, auburn hair falling to her shoulders; she holds a yellow tulip
-// in both hands, one above the other on its long stem, the bloom raised beside her head; a blue
-// gown lit from the left, navy only in the folds, flared hanging sleeves over red undersleeves.
+// Queen of clubs: a serene oval face, single dark eyes under thin arched auburn brows, a small
+// silver nose and small red lips, under a three-pointed gold crown, auburn hair falling to her
+// shoulders; she holds a yellow tulip in both hands, one rounded fist above the other round its
+// long stem, the bloom raised beside her head; a blue gown lit from the left, navy in the folds
+// and in the shadow under her forearms, flared hanging sleeves over red undersleeves.
 constexpr std::string_view QueenOfClubs[] = {
     "............K..KK..K............",
     "...........KYKKYYKKYK...........",
@@ -24,39 +25,40 @@ constexpr std::string_view QueenOfClubs[] = {
     "..........KYRYYBBYYROK..........",
     ".........KMKKKKKKKKKKMK.........",
     "........KRMRKWWWWWSKMMRK...KK...",
-    "........KRMKWNNWWNNSKMRK..KYYK..",
-    ".......KRRMKWWWWWWWSKMRMKKYKYOK.",
+    "........KRMKWMMWWMMSKMRK..KYYK..",
+    ".......KRRMKMWWWWWWMKMRMKKYKYOK.",
     ".......KRRMKWWKWWKWSKMRMKYYYYOK.",
     "......KRRRMKWWWWSWWSKMRMKYYYOOK.",
-    "......KRRRMKWWWWSWWSKMRMMKYOOK..",
-    "......KRRRMKWWWRMWWSKMRMMKKLKK..",
+    "......KRRRMKWWWWWWWSKMRMMKYOOK..",
+    "......KRRRMKWWWRRWWSKMRMMKKLKK..",
     "......KRRRMRKWWWWWSKMMRMMKLGK...",
     ".....KRRRRMRRKWWWSKMMMRMMLGK....",
     ".....KRRRRMRRKKKKKMMMMRMLGK.....",
     "......KRRRMRRRKWSKMMMMRLGK......",
     "...KBBKRRRMRRKYYYOKMMRLGKBNK....",
     "...KBBBKRRMRKBBBBNKMMLGKBBBNK...",
-    "...KBNBKKKKKBBBBBNKKLGKKBBBNBK..",
-    "..KBBNBKBBBBBBBBBKWWSYRRKKBNBK..",
-    "..KBBNBKBBBBBBBBBKSWSYRRRRKBNBK.",
-    "..KBBNBKBBBBBBBBBLWSSYMMBBBBNBK.",
-    ".KBBBNBKBBKKKKKKLBKKKKKKNBBBNBK.",
-    ".KBBBNBBKKRRYWWWLNBBNBNNKKBBNBBK",
-    ".KBBBNBBRRRRYWWWSNBBNBNNBNKKKKKK",
-    ".KBBBNBBMMMMYKWSSNBBNBNNKK......",
-    ".KBBBBBBBBKKLKKKKNBBNBNNK.......",
-    "..KKKKKKKKNBBBBBBNBBNBNNK.......",
-    ".......KBBNBBBBBBNBBNBNNK.......",
-    ".......KBBNBBBBBBNBBNBNNK.......",
-    ".......KBBNBBBBBBNBBNBNNK.......",
-    ".......KBBNBBBBBBNBBNBNNK.......",
+    "...KBNBKKKKKBBBBBNKWLGKKBBBNBK..",
+    "..KBBNBKBBBBBBBBBBKWSYRRKKBNBK..",
+    "..KBBNBKBBBBBBBBBKWWSYRRRRKBNBK.",
+    "..KBBNBKBBBBBBBBBLKWSYMMBBBBNBK.",
+    ".KBBBNBKBBKKKKKKLBBNNNNNNBBBNBK.",
+    ".KBBBNBBKKRRYWWWKNBBBBNNKKBBNBBK",
+    ".KBBBNBBRRRRYWWSKNBBBBNNBNKKKKKK",
+    ".KBBBNBBMMMMYWSKNNBBBBNNKK......",
+    ".KBBBBBBBBNNNLNNNNBBBBNNK.......",
+    "..KKKKKKKKNBLBBBBNBBBBNNK.......",
+    ".......KBBNBBBBBBNBBBBNNK.......",
+    ".......KBBNBBBBBBNBBBBNNK.......",
+    ".......KBBNBBBBBBNBBBBNNK.......",
+    ".......KBBNBBBBBBNBBBBNNK.......",
     "................................",
 };
-// Queen of hearts: a three-quarter face glancing aside under a gold crown on a red jewelled band,
-// golden hair falling in strands; her raised hand holds a red rose up beside her face, the other
-// arm bends from its shoulder up to her breast, the fist gripping the gold chain where it meets
-// below her neckline and runs on down past the divider; a red gown over a white kirtle, blue
-// sleeves edged in navy (no black bars across the bodice), the skirt narrowing to the divider.
+// Queen of hearts: a three-quarter face glancing aside, her eyes turned the way of her nose,
+// straight fair brows and a half smile lifted at one corner, under a gold crown on a red jewelled
+// band, golden hair falling in strands; her raised fist holds a red rose, the stem showing above
+// it and across her cuff; the other arm bends from its shoulder up to her breast, the fist closed
+// on the gold chain just under the ruby at its point, the chain running on down past the divider;
+// a red gown over a white kirtle, one fold each side of the chain, blue sleeves edged in navy.
 constexpr std::string_view QueenOfHearts[] = {
     "...............KK...............",
     "...........K..KYYK..K...........",
@@ -65,38 +67,39 @@ constexpr std::string_view QueenOfHearts[] = {
     "........KOKRYRRYRRYRMKOK........",
     "........KOKKKKKKKKKKKKOK........",
     "........KOYKWWWWWWWSKOOK........",
-    "..KKK..KYOYKOOWWOOOSKYOK........",
-    ".KRRMK.KYOYKWKWWKNWSKYOYK.......",
-    "KRMRRMKKYYOKWWSWWWWSKYYOK.......",
-    "KRRMRMKKYYOKWSSWWWWSKYYOYK......",
-    "KMRRMMKKOYOKWWWWWWWSKYYOOK......",
-    ".KMMMK.KOYYKWRRMWWWSKYOYOK......",
-    "...GLG.KOYYOKWWWWWWSKYOYOK......",
-    ".KKGK..KYOYYOKWWWWSKYYOYOK......",
+    "..KKK..KYOYKWOOWOOWSKYOK........",
+    ".KRRMK.KYOYKWWWWWWWSKYOYK.......",
+    "KRMRRMKKYYOKWKNWKNWSKYYOK.......",
+    "KRRMRMKKYYOKWWWSWWWSKYYOYK......",
+    "KMRRMMKKOYOKWWSWWWWSKYYOOK......",
+    ".KMMMK.KOYYKWWWWMWWSKYOYOK......",
+    "..GL...KOYYOKWRRWWWSKYOYOK......",
+    ".KKLK..KYOYYOKWWWWSKYYOYOK......",
     "KWWWSK.KYOYYOYKKKKKYYOYYOK......",
-    "KKWWSK.KYYOYYOKWWSKYYOYYOK......",
-    "KWWWSKKBKYOKWWWWWWWSKYOYKBBK....",
-    "KYYYOKBBNYKRYWWWWWWYSRKYKBBBK...",
-    "KBBBNKBBNRRRWYWWWWYSRMMMKBBBNK..",
-    "KBBBNKBBNRRRWWYKKYBBBBBBBBBBNNK.",
-    "KBBBBBBBNRRRRKWWWSYBBBBBBBBNNNK.",
-    ".KBBNNNNNKYYOKKWWSYBBBBBBBNNNNK.",
-    "..KKKKRRRMRRRKWWSSONNNNNNNKKKK..",
+    "KWWWSK.KYYOYYOKWWSKYYOYYOK......",
+    ".KWWSKKBKYOKWWWWWWWSKYOYKBBK....",
+    "KYYLOKBBNYKRYWWWWWWYSRKYKBBBK...",
+    "KBBGNKBBNRRRWYWWWWYSRMMMKBBBNK..",
+    "KBBBNKBBNRRRWWYRMYBBBBBBBBBBNNK.",
+    "KBBBBBBBNRRRRKKWWSYBBBBBBBBNNNK.",
+    ".KBBNNNNNKYYOKWWWSYBBBBBBBNNNNK.",
+    "..KKKKRRRMRRRKKWSSONNNNNNNKKKK..",
     ".....KRRRMRRRKKYOKRRRRRMMK......",
-    ".....KRRRMRRRRMYORRMRMMMK.......",
-    "......KRRMRRRRMYORRMRMMK........",
-    "......KRRMRRRRMYORRMRMMK........",
-    ".......KRMRRRRMYORRMRMMK........",
-    ".......KRMRRRRMYORRMRMMK........",
-    "........KMRRRRMYORRMRMMK........",
-    "........KMRRRRMYORRMRMMK........",
+    ".....KRRRMRRRRMYORRRRMMMK.......",
+    "......KRRMRRRRMYORRRRMMK........",
+    "......KRRMRRRRMYORRRRMMK........",
+    ".......KRMRRRRMYORRRRMMK........",
+    ".......KRMRRRRMYORRRRMMK........",
+    "........KMRRRRMYORRRRMMK........",
+    "........KMRRRRMYORRRRMMK........",
     "................................",
 };
-// Queen of spades: an older, stern queen, her long narrow face turned toward her sceptre, heavy
-// grey brows low over close-set eyes, the nose standing out of the cheek line, level pressed lips
-// and a long square jaw, under a spiked crown; grey hair and a pleated white ruff; one hand holds a
-// small aqua flower to her breast, the other grips the gold sceptre standing at her side; a
-// purple gown with puffed fuchsia shoulders, red cuffs and a gold stomacher.
+// Queen of spades: an older, stern queen, her long narrow face turned toward her sceptre, thin
+// grey brows over close-set eyes, the nose standing out of the cheek line, pressed maroon lips and
+// a long square jaw, under a spiked crown; grey hair and a pleated white ruff; one fist holds a
+// small aqua flower to her breast, thumb over the stem, the other grips the gold sceptre at her
+// side at the end of its own sleeve, lit in fuchsia; a purple gown with puffed fuchsia shoulders,
+// red cuffs and a gold stomacher.
 constexpr std::string_view QueenOfSpades[] = {
     "...........K...KK...K......KK...",
     "..........KYK.KYYK.KYK....KYYK..",
@@ -105,24 +108,24 @@ constexpr std::string_view QueenOfSpades[] = {
     ".........KKYAYYRRYYAOKK...KYYK..",
     "........KDKKKKKKKKKKKKDK...KYK..",
     "........KSSDDKWWWWWSKDDK...KYK..",
-    "........KSSDDKWWWWWSKDSDK..KYK..",
-    ".......KSSDSDKWDDWDSKDSDK..KYK..",
-    ".......KSSDSDKWNKWKSKDSDK..KYK..",
+    "........KSSDDKWDDWDDSDSDK..KYK..",
+    ".......KSSDSDKWWWWWWSDSDK..KYK..",
+    ".......KSSDSDKWWKWKWSDSDK..KYK..",
     "......KSSSDSDKWWWWSWKDSDK..KOK..",
     "......KSSSDSDKWWWWWSWKSDK..KYK..",
     "......KSSSDSDKWWWWWSKDSDK..KYK..",
-    "......KSSSDSDKWWRRMSKDSDK..KYK..",
+    "......KSSSDSDKWWMMWSKDSDK..KYK..",
     ".......KSSDSDKWWWWWSKDDK...KYK..",
     "........KSDKWSKWWWSKWSWK...KOK..",
     "...KFFFPKWSWWSWKKKKSWWSKFFPKYK..",
     "..KFFPFPKWSWWSWWSWWSWWSKFFPKYK..",
     ".KFPFFPPPPKAKYYYYYYOPPPPFFPKYK..",
-    ".KFPFPPPPKAYAKYYYYYOPPPPPFPKOK..",
-    ".KFPPPFKPPKAKYYYYYOPPFPPPRKWYKK.",
-    ".KFPPPKFPYKGWKKYYYOPPFPPPRWWWSK.",
-    ".KFPPKFPPRWWWSKYYOPPPPFPPYWWWSK.",
-    ".KFPKFPPPRWWWSKYYOPPPPFPPKKKYKK.",
-    ".KFKFPPPPKKGKKYYOPPPPPPFFK..K...",
+    ".KFPFKPPPKAYAKYYYYYOPKFPPFPKOK..",
+    ".KFPPKPPPPKAKYYYYYOPPKFPPRKWYK..",
+    ".KFPPFFFFKKGWKKYYYOPPKFPPRWWWSK.",
+    ".KFPPPPPPRWWWSKYYOPPPKFFPRWWWSK.",
+    ".KFPPPPPPRWWSKKYYOPPPKFFFKKKYK..",
+    ".KFKKKKKKKKGKKYYOPPPPPPFFK..K...",
     ".KKFPPPPPPPGPPYYOPPPPPFPKK......",
     "..KKKFPPPPPPPPPYOPPPPFPK........",
     "......KFPPPPPPPYOPPPPPFK........",
@@ -132,12 +135,12 @@ constexpr std::string_view QueenOfSpades[] = {
     "........KPFPPPPYPPPPPPPK........",
     ".........KKKKKKKKKKKKKK.........",
 };
-// Queen of diamonds: a young queen with a gentle closed smile, her round face tilted toward the
-// white daisy she raises in her near hand beside her cheek, under a small coronet with a ruby drop;
-// dark blue hair with blue strands; her near arm rises in a bell sleeve; her other arm bends to her
-// waist, the fist round the handle of an open gold fan above her gold girdle; a red bell sleeve
-// with maroon folds on the raised arm; a teal gown lit in
-// aqua on the left breast and along the folds of her sleeve, with long folds down the skirt.
+// Queen of diamonds: a young queen smiling with both corners of her mouth, level eyes glancing
+// toward the white daisy she raises in her near fist beside her cheek, a small silver nose, under
+// a small coronet with a ruby drop; dark blue hair with blue strands; her near arm rises in a red
+// bell sleeve with maroon folds; her other arm bends to her waist, the thumb over the handle of an
+// open gold fan above her gold girdle; a teal gown lit in aqua on the left and along the folds of
+// her sleeve, the skirt lit down its left edge, with one long fold.
 constexpr std::string_view QueenOfDiamonds[] = {
     "................K...............",
     "...............KRK..............",
@@ -146,31 +149,31 @@ constexpr std::string_view QueenOfDiamonds[] = {
     "..........KYYRYYYYYRYOK.........",
     "........KBKKKKKKKKKKKKKK........",
     ".......KNBBNNKWWWWSKNNNK........",
-    "......KNBBNNKWNNWWWSKNNK........",
-    "......KBBNNKWWWWWWNNSKBNKKKK....",
-    ".....KNBBNNKWKNWWWWWSKBNKWWWK...",
-    ".....KNBNNBKWWWWWWKNSKBKWWYWSK..",
-    ".....KNBNNBKWWWWSWWWSKBKWYOYSK..",
-    ".....KNBNNBKWWWWWWWWSKBKWWYSSK..",
-    ".....KNBNNBNKWWRRMWSKBNNKSSSK...",
-    ".....KNBNNNNNKWWWWSKBNNK.KLK....",
-    ".....KNNNNNNNNKKKKKNNNNKKKLK....",
-    "...KAKNBNNNNNNKWWSKNNNNKWWWSK...",
-    "..KAATKKKKKKKKYYYYOKKKKKKWSSK...",
-    ".KAATTATKKKKKKKTTTTTTTTKWWWSK...",
-    ".KAATTATKYOYOYKTTTTTTTTKYYYOK...",
+    "......KNBBNNKWWWWWWSKNNK........",
+    "......KBBNNKWWWWWWWWSKBNKKKK....",
+    ".....KNBBNNKWWWWWWWWSKBNKWWWK...",
+    ".....KNBNNBKWNKWWNKWSKBKWWYWSK..",
+    ".....KNBNNBKWWWWSSWWSKBKWYOYSK..",
+    ".....KNBNNBKWWRWWRWWSKBKWWYSSK..",
+    ".....KNBNNBNKWWRRWWSKBNNKSSSK...",
+    ".....KNBNNNNNKWWWWSKBNNK..L.....",
+    ".....KNNNNNNNNKKKKKNNNNK.KLK....",
+    "...KAKNBNNNNNNKWWSKNNNNKKWWSK...",
+    "..KAATKKKKKKKKYYYYOKKKKKWWWSK...",
+    ".KAATTATKKKKKKKTTTTTTTTKKWWSK...",
+    ".KAATTATKYOYOYKTTTTTTTTKYYLOK...",
     "KAAATTATTKYOYKATTTTTTTTKRRRRMK..",
     "KAATTTATTTKYKTATTTATTTTKRRRMRMK.",
-    "KAATTTTATTKOKKATTTATTTTKRRRMRRMK",
-    "KAATTAAATYWYOSKTTTATTTTKRRRMRRMK",
+    "KAATTTTATTKOWKATTTATTTTKRRRMRRMK",
+    "KAATTAAATYWWWSKTTTATTTTKRRRMRRMK",
     "KATTTTTTTYWWWSKTTTATTTKKKKKKKKKK",
     ".KTTTTTTTOKWSSKTTTATTTK.........",
-    "..KKKKKKKKKYOKYYYYYYOOK.........",
-    ".........KATTATTTATTTTTK........",
-    "........KAATTATTTATTTTTK........",
-    "........KAATTATTTATTTTTK........",
-    "........KAATTATTTATTTTTK........",
-    "........KAATTATTTATTTTTK........",
+    "..KKKKKKKKKYKKYYYYYYOOK.........",
+    ".........KAATTTTTTATTTTK........",
+    "........KAATTTTTTTATTTTK........",
+    "........KAATTTTTTTATTTTK........",
+    "........KAATTTTTTTATTTTK........",
+    "........KAATTTTTTTATTTTK........",
     "................................",
 };
 // clang-format on
