@@ -134,8 +134,9 @@ constexpr std::string_view JackOfSpades[] = {
 // Jack of diamonds: the laughing boy, full face with raised brows and a crooked grin, dark brown
 // hair under a red cap with a rolled gilt brim, a white shirt in the neck of a teal doublet lit on
 // his right (the light side) with one long fold, both arms in red sleeves with gilt cuffs; one fist
-// round a staff with a diamond finial, the staff above and below it, the other arm hanging free of
-// the body with a gilt purse held by its string, over a red sash that follows the divider.
+// round a staff with a diamond finial, the staff above and below it, the other arm bent up to show
+// a round gilt purse tied with a red string sitting on his palm; a dotted gilt belt at the waist and
+// the skirt of the doublet flaring from it to the divider.
 constexpr std::string_view JackOfDiamonds[] = {
     "..KK........KKKKKK..............",
     ".KYOK......KRRRRRMK.............",
@@ -146,30 +147,30 @@ constexpr std::string_view JackOfDiamonds[] = {
     ".KYOK..KMRMKWWWWWWWKMMMK........",
     ".KYOK...KMKWKKWWWKKSKMK.........",
     ".KYOK...KKMWWWWWWWWSMK..........",
-    ".KYOK....KKWWKWWWKWSKK..........",
-    ".KYOK.....KWWWWWWWWSK...........",
-    ".KYOK.....KWWWWWSWWSK...........",
-    ".KYOK......KWWWWWMMWSK..........",
-    ".KYOK......KWWMRMWWWSK..........",
-    ".KYOK.......KWWWWWSK............",
-    ".KYOK......KKKWWWSKKK...........",
-    ".KYOK...KKKWWWKWWSKSWKKRRK......",
-    ".KYOKKKKAAKTWWWWWWSWTTKRRRK.....",
-    ".KYOKRRMTKATTTWWWSTTTTKRRRMK....",
-    ".KYOKRRMKATTTTTWSTTTTTKYYYOK....",
-    ".KYOKRRMKAATTTTATTTTTK.KWWWSK...",
-    ".KYOKYYOKATTTTATTTTTK..KSWWSK...",
-    "KWWWWSYOKATTTATTTTTTK...KYK.....",
-    "KSWWWSK.KATTATTTTTTK...KYYOK....",
-    ".KSSSK..KATTATTTTTTK..KYYYOOK...",
-    ".KYOK...KATTATTTTTTTK..KKKKK....",
-    ".KYOK...KATTTTTTTTTTTK..........",
-    ".KYOK...KRRRRRRRRRRRRMMK........",
-    ".KYOK...KRRRRRRRRRRRM...........",
-    ".KYOK...KRRRRRRR................",
-    "..KK....KRRR....................",
-    "................................",
-    "................................",
+    ".KYOK....KKWWKWWWKWSKK...KYKYK..",
+    ".KYOK.....KWWWWWWWWSK.....KRK...",
+    ".KYOK.....KWWWWWSWWSK....KYYOK..",
+    ".KYOK......KWWWWWMMWSK..KYWYYOK.",
+    ".KYOK......KWWMRMWWWSK..KYYYOOK.",
+    ".KYOK.......KWWWWWSK....KYYOOOK.",
+    ".KYOK......KKKWWWSKKK...KWWWWSK.",
+    ".KYOK....KKRRKWWWSKRRKK.KSWWSK..",
+    ".KYOK...KRRRRKSWWSKRRRRKKYYYOK..",
+    ".KYOK..KRRRRKAKSSKTKRRRMKRRMK...",
+    ".KYOK.KRRRRKATTKTTTTKRRRMRRMK...",
+    ".KYOKKRRRRMKATTATTTTTKRRRRRMK...",
+    ".KYOKYYYOMKATTTATTTTTKMRRRMK....",
+    "KWWWWWYOKKATTTTATTTTTKKKKKK.....",
+    "KSWWWSOK.KATTTTATTTTK...........",
+    ".KSSSK...KYOYORYOYOYK...........",
+    ".KYOK....KATTTTATTTTTKKK........",
+    ".KYOK...KATTTTTTATTTTTTTK.......",
+    ".KYOK...KATTTTTTATTTTTTTK.......",
+    ".KYOK...KATTTTTTATTTTTTTK.......",
+    ".KYOK...KATTTTTTATTTTTTTTK......",
+    "..KK...KATTTTTTTATTTTTTTTK......",
+    ".......KATTTTTTTATTTTTTTTK......",
+    "......KKKKKKKKKKKKKKKKKKKK......",
 };
 // clang-format on
 
