@@ -14,9 +14,10 @@ namespace {
 
 // clang-format off
 // Jack of clubs: three-quarter face turned to his left, fair hair under a red beret with a green
-// plume, navy eyes, a small pursed mouth under a black nose tip, a rounded jaw over a neck in
-// shadow; a yellow falling collar, red cuffs; an arrow held up in one fist, the other arm akimbo,
-// its fist on his hip gripping a red glove, well above a plain gilt belt that follows the divider.
+// plume, navy eyes under short black brows, a small red mouth below a black nose tip, a rounded jaw
+// over a neck in shadow; a yellow falling collar, red cuffs; an arrow held up in one fist, the other
+// arm akimbo with its elbow out and its fist resting on his hip on top of a plain gilt belt that
+// follows the divider.
 constexpr std::string_view JackOfClubs[] = {
     ".....................KKK....K...",
     ".............KKKK...KLLLK..KSK..",
@@ -24,31 +25,31 @@ constexpr std::string_view JackOfClubs[] = {
     ".........KRRRRRRRRRKLGKK..KKOKK.",
     "........KRRRRRRRRRRMMK......O...",
     "........KKMMMMMMMMMMMK......O...",
-    ".........KYYWWWWWWSK........O...",
-    ".........KYWKKWWKKSK........O...",
-    ".........KYWWNWWNWSK........O...",
-    ".........KYWWWWWSWSK......KKKK..",
-    ".........KYWWWWSKWSK.....KWWWSK.",
-    "..........KWWWWMMWSK....KYWSWSK.",
-    "...........KWWWRWWSK...KRYWWSK..",
-    "............KWWWWSKK..KBNRKKK...",
+    ".........KYYWWWWWWWSK.......O...",
+    ".........KYWKKWWKKWSK.......O...",
+    ".........KYWWNWWWNWSK.......O...",
+    ".........KYWWWWWSWWSK.....KKKK..",
+    ".........KYWWWWWKWWSK....KWWWSK.",
+    "..........KWWWWWWWWSK...KRWSWSK.",
+    "...........KWWWRMWSK...KRRWWSK..",
+    "............KWWWWSK...KBNRKKK...",
     ".............KSSSK....KBNBK.O...",
     ".........KKKKWWWSKKKKKBBNBK.O...",
     ".......KKYYYYKKKKKYYKBBBNBK.O...",
     "....KKKBKYYYYYYYYYOKBBBBNBK.O...",
     "...KBBBBBKKYYYYYOKBBBBBNBK..O...",
-    "..KBBBBBNBBKKYYOKKBBBNBK...KOK..",
-    ".KBNBK.KBBBBBBKOKBBBBBNK..KRORK.",
-    ".KBNBKKKKKKBBBBYBBBBNBBK..KRORK.",
-    ".KBBNBRWWWSKBBBBBBBBNBBK..KRKRK.",
-    "..KBNBRWWWSKBBBYBBBBNBK....K.K..",
-    "...KKKKSWSKNBBBBBBBNBBK.........",
-    "...KRRRMKBBNBBBYBBBBKKKK........",
-    "...KRRMKBBBNBBBBKKKKYYOK........",
-    "...KRKMKBBBBKKKKYYYYYYOK........",
-    "....K.KKKKKKYYYYYYYY............",
-    "........KYYYYYYY................",
-    "........KYYY....................",
+    "..KBBBBBNKBKKYYOKKBBBNBK...KOK..",
+    ".KBBBBBNKKBBBBKOKBBBBBNK..KRORK.",
+    ".KBBBBNK.KBBBBBYBBBBBNBK..KRORK.",
+    ".KBBBNK..KBBBBBBBBBBNBBK..KRKRK.",
+    ".KBBBBNK.KBBBBBYBBBBNBBK...K.K..",
+    "..KBBBBNKKBBBBBBBBBBNBK.........",
+    "...KBBBNRRWWSBBBYBBBKK..........",
+    "....KKBRRWWWWSBBKKKKOK..........",
+    ".....KKRRSSSKKKKYYYOOK..........",
+    "........KKKKYYYYYYYO............",
+    "..........KYYYYY................",
+    "..........KY....................",
     "................................",
     "................................",
 };
