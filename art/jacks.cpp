@@ -53,10 +53,11 @@ constexpr std::string_view JackOfClubs[] = {
     "................................",
     "................................",
 };
-// Jack of hearts: in profile looking to the left with a half smile, fair curls shaded olive at the back under a
-// brimmed blue hat, a white falling collar, a red doublet narrowing from sloped shoulders to a blue
-// sash that follows the divider; a leaf held up in one fist, its stem above and below the fingers,
-// the other arm akimbo, its elbow out and its hand resting on his hip on top of the sash.
+// Jack of hearts: in profile looking to the left with a half smile, fair curls falling thick to his
+// shoulders and shaded olive at the back, under a brimmed blue hat; a white falling collar, a red
+// doublet narrowing from sloped shoulders to a blue sash that follows the divider; a leaf held up
+// in one fist, its stem above and below the fingers; the other arm akimbo in a wide red sleeve with
+// a gilt band at the elbow thrust out, its hand lying on his hip on top of the sash.
 constexpr std::string_view JackOfHearts[] = {
     "...K........KKKKKKKK............",
     "..KGK......KBBBBBBBNK...........",
@@ -66,24 +67,24 @@ constexpr std::string_view JackOfHearts[] = {
     "KLGGLK...KKKKKKKKKKKKKKK........",
     "KLLGLK....KWWWWWSKYYYYOK........",
     "KLLGGK....KWOOWWSKYYYOOK........",
-    "KLLGLK....KWKWWWSKYYYOOOK.......",
-    "KLGGLK...KWWWWWWSKYYOOOOK.......",
-    "KLLGLK..KWWWWWWWSKYYYOOOOK......",
-    "KLLGGK...KSMWWWWSKYYOOOOK.......",
-    ".KLGK....KRMWWWSKYYYOOOOK.......",
-    "..KGK.....KWWWWSKYYOOOOK........",
-    ".KKGWK.....KSSSKYYOOOK..........",
-    "KWWWWSK..KKKSSKYOOOK............",
-    "KWWWWSBBKWWWKSKWWSSK............",
-    ".KSWWSBBKWWWWKKWWWSSKKK.........",
-    "..KGKKMMKKKKWWKWWSKKRRRKK.......",
-    "..KGK.KKMRRKKKKKKKRRRRRRRK......",
-    "..KGK...KRRRRRRRRRMKRRRRRMK.....",
-    "...K....KRRRRRMRRRMK.KKRRRMK....",
-    ".........KRRRRMRRRMK...KRRMK....",
-    ".........KRRRRMRRMK...KBBNK.....",
-    "..........KRRRMRRMKKKWWWSK......",
-    "..........KRRRMRRMKWWWSK........",
+    "KLLGLK....KWKWWWSKYYYOYOOK......",
+    "KLGGLK...KWWWWWWSKYYOOYYOOK.....",
+    "KLLGLK..KWWWWWWWSKYYYOOYOOOK....",
+    "KLLGGK...KSMWWWWSKYYOOOYYOOK....",
+    ".KLGK....KRMWWWSKYYYOOYYOOOK....",
+    "..KGK.....KWWWWSKYYOOOYOOOK.....",
+    ".KKGWK.....KSSSKYYOOOYOOOK......",
+    "KWWWWSK..KKKSSKYOOOKOYOOK.......",
+    "KWWWWSBBKWWWKSKWWSSKOOOOK.......",
+    ".KSWWSBBKWWWWKKWWWSSKKKKKK......",
+    "..KGKKMMKKKKWWKWWSKKRRRRRMK.....",
+    "..KGK.KKMRRKKKKKKKRRRRRRRRMK....",
+    "..KGK...KRRRRRRRRRMKRRRRRKYYOK..",
+    "...K....KRRRRRMRRRMK.KKRRKYOOK..",
+    ".........KRRRRMRRRMK...KRRMKK...",
+    ".........KRRRRMRRMKKKKKBBNK.....",
+    "..........KRRRMRRMWWWWSBNK......",
+    "..........KRRRMRRMSWWSKK........",
     "...........KRRMRRKKKKKK.........",
     "...........KRMKKKKBBNK..........",
     "..........KKKKBBBBBNK...........",
