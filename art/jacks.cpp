@@ -13,7 +13,7 @@ namespace {
 // headgear down to below the divider's lowest step (rows under the divider do not show).
 
 // clang-format off
-// Jack of clubs: three-quarter face turned to his left, fair hair under a red beret with a green
+// Jack of clubs: three-quarter face turned to his left, fair hair to the jaw under a red beret with a green
 // plume, navy eyes under short black brows, a small red mouth below a black nose tip, a rounded jaw
 // over a neck in shadow; a yellow falling collar, red cuffs; an arrow held up in one fist, the other
 // arm akimbo with its elbow out and its fist resting on his hip on top of a plain gilt belt that
@@ -25,14 +25,14 @@ constexpr std::string_view JackOfClubs[] = {
     ".........KRRRRRRRRRKLGKK..KKOKK.",
     "........KRRRRRRRRRRMMK......O...",
     "........KKMMMMMMMMMMMK......O...",
-    ".........KYYWWWWWWWSK.......O...",
-    ".........KYWKKWWKKWSK.......O...",
-    ".........KYWWNWWWNWSK.......O...",
-    ".........KYWWWWWSWWSK.....KKKK..",
-    ".........KYWWWWWKWWSK....KWWWSK.",
-    "..........KWWWWWWWWSK...KRWSWSK.",
-    "...........KWWWRMWSK...KRRWWSK..",
-    "............KWWWWSK...KBNRKKK...",
+    "........KYYYWWWWWWWSK.......O...",
+    ".......KYYYOKKWWKKWSK.......O...",
+    ".......KYYYOWNWWWNWSK.......O...",
+    ".......KYYOOWWWWSWWSK.....KKKK..",
+    ".......KYYYOWWWWKWWSK....KWWWSK.",
+    ".......KYYOKWWWWWWWSK...KRWSWSK.",
+    "........KOOKWWWRMWSK...KRRWWSK..",
+    ".........KKKKWWWWSK...KBNRKKK...",
     ".............KSSSK....KBNBK.O...",
     ".........KKKKWWWSKKKKKBBNBK.O...",
     ".......KKYYYYKKKKKYYKBBBNBK.O...",
