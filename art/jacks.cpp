@@ -13,11 +13,11 @@ namespace {
 // headgear down to below the divider's lowest step (rows under the divider do not show).
 
 // clang-format off
-// Jack of clubs: three-quarter face turned to his left, fair hair to the jaw under a red beret with a green
-// plume, navy eyes under short black brows, a small red mouth below a black nose tip, a rounded jaw
-// over a neck in shadow; a yellow falling collar, red cuffs; an arrow held up in one fist, the other
-// arm akimbo with its elbow out and its fist resting on his hip on top of a plain gilt belt that
-// follows the divider.
+// Jack of clubs: three-quarter face turned to his left, fair hair to the jaw under a red beret
+// with a green plume, navy eyes under short black brows, a small red mouth below a black nose tip,
+// a rounded jaw over a neck in shadow; a yellow falling collar, red cuffs, gilt buttons; an arrow
+// held up in one fist, the other arm akimbo with its elbow out and its fist resting on his hip on
+// top of a plain gilt belt that follows the divider.
 constexpr std::string_view JackOfClubs[] = {
     ".....................KKK....K...",
     ".............KKKK...KLLLK..KSK..",
@@ -136,10 +136,10 @@ constexpr std::string_view JackOfSpades[] = {
 };
 // Jack of diamonds: the laughing boy, full face with raised brows and a crooked grin, dark brown
 // hair under a red cap with a rolled gilt brim, a white shirt in the neck of a teal doublet lit on
-// his right (the light side) with one long fold, both arms in red sleeves with gilt cuffs; one fist
-// round a staff with a diamond finial, the staff above and below it, the other arm bent up to show
-// a round gilt purse tied with a red string sitting on his palm; a dotted gilt belt at the waist and
-// the skirt of the doublet flaring from it to the divider.
+// his right (the light side) with one long fold, both arms in red sleeves with gilt cuffs; one
+// fist round a staff with a diamond finial, the staff above and below it, the other arm bent up
+// to show a round gilt purse tied with a red string sitting on his palm; a dotted gilt belt at the
+// waist and the skirt of the doublet flaring from it to the divider.
 constexpr std::string_view JackOfDiamonds[] = {
     "..KK........KKKKKK..............",
     ".KYOK......KRRRRRMK.............",
