@@ -70,7 +70,7 @@ constexpr std::string_view JackOfHearts[] = {
     "KLLGLK....KWKWWWSKYYYOYOOK......",
     "KLGGLK...KWWWWWWSKYYOOYYOOK.....",
     "KLLGLK..KWWWWWWWSKYYYOOYOOOK....",
-    "KLLGGK...KSMWWWWSKYYOOOYYOOK....",
+    "KLLGGK...KWWMWWWSKYYOOOYYOOK....",
     ".KLGK....KRMWWWSKYYYOOYYOOOK....",
     "..KGK.....KWWWWSKYYOOOYOOOK.....",
     ".KKGWK.....KSSSKYYOOOYOOOK......",
