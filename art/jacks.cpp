@@ -54,15 +54,16 @@ constexpr std::string_view JackOfClubs[] = {
     "................................",
 };
 // Jack of hearts: in profile looking to the left with a half smile, fair curls falling thick to his
-// shoulders and shaded olive at the back, under a brimmed blue hat; a white falling collar, a red
-// doublet narrowing from sloped shoulders to a blue sash that follows the divider; a leaf held up
-// in one fist, its stem above and below the fingers; the other arm akimbo in a wide red sleeve with
-// a gilt band at the elbow thrust out, its hand lying on his hip on top of the sash.
+// shoulders and shaded olive at the back, under a brimmed blue hat with a jewelled gilt band; a
+// white falling collar, a red doublet narrowing from sloped shoulders to a blue sash that follows
+// the divider; a leaf held up in one fist, its stem above and below the fingers; the other arm
+// akimbo in a wide red sleeve with a gilt band at the elbow thrust out, its hand lying on his hip
+// on top of the sash.
 constexpr std::string_view JackOfHearts[] = {
     "...K........KKKKKKKK............",
     "..KGK......KBBBBBBBNK...........",
     ".KLGK.....KBBBBBBBBBNK..........",
-    "KLLGGK..KKKYYYYYYYYYOKKK........",
+    "KLLGGK..KKKYYRYYRYYROKKK........",
     "KLLGLK..KBBBBBBBBBBBBNNK........",
     "KLGGLK...KKKKKKKKKKKKKKK........",
     "KLLGLK....KWWWWWSKYYYYOK........",
