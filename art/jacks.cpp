@@ -98,7 +98,7 @@ constexpr std::string_view JackOfHearts[] = {
 // red lips, auburn hair falling in a bob to his nape under a tall yellow cap; a halberd with a
 // spike, a rounded axe blade and a back hook, its shaft gripped in one fist (shaft above and below
 // the fingers) at the end of a purple sleeve lit in fuchsia; the near arm a puffed gilt sleeve over
-// a red undersleeve, its hand on his hip lying on the doublet, a short blue cape hanging behind it;
+// a red undersleeve, its hand on his hip lying on the doublet, a blue cape billowing behind it;
 // a purple doublet with a braided gilt placket down the front, across the divider.
 constexpr std::string_view JackOfSpades[] = {
     ".............KKKKKK.......K.....",
