@@ -136,11 +136,11 @@ constexpr std::string_view JackOfSpades[] = {
     "................................",
 };
 // Jack of diamonds: the laughing boy, full face with raised brows and a crooked grin, dark brown
-// hair under a red cap with a rolled gilt brim, a white shirt in the neck of a teal doublet lit on
-// his right (the light side) with one long fold, both arms in red sleeves with gilt cuffs; one
-// fist round a staff with a diamond finial, the staff above and below it, the other arm bent up
-// to show a round gilt purse tied with a red string sitting on his palm; a dotted gilt belt at the
-// waist and the skirt of the doublet flaring from it to the divider.
+// hair cut at the jaw under a red cap with a rolled gilt brim, a white shirt in the neck of a teal
+// doublet lit on his right (the light side) with one long fold, both arms in red sleeves with gilt
+// cuffs; one fist round a staff with a diamond finial, the staff above and below it, the other arm
+// bent up to show a round gilt purse tied with a red string sitting on his palm; a dotted gilt
+// belt at the waist and the skirt of the doublet flaring from it to the divider.
 constexpr std::string_view JackOfDiamonds[] = {
     "..KK........KKKKKK..............",
     ".KYOK......KRRRRRMK.............",
@@ -150,11 +150,11 @@ constexpr std::string_view JackOfDiamonds[] = {
     ".KKKK..KMMMKKKKKKKKMMMK.........",
     ".KYOK..KMRMKWWWWWWWKMMMK........",
     ".KYOK...KMKWKKWWWKKSKMK.........",
-    ".KYOK...KKMWWWWWWWWSMK..........",
-    ".KYOK....KKWWKWWWKWSKK...KYOYK..",
-    ".KYOK.....KWWWWSWWWSK.....KRK...",
-    ".KYOK.....KWWWWSWWMSK....KYYOK..",
-    ".KYOK......KWWRRMWSK....KYYYYOK.",
+    ".KYOK...KRMWWWWWWWWSMK..........",
+    ".KYOK...KRMWWKWWWKWSMMK..KYOYK..",
+    ".KYOK...KMMWWWWSWWWSMMK...KRK...",
+    ".KYOK....KMWWWWSWWMSMK...KYYOK..",
+    ".KYOK.....KKWWRRMWSKK...KYYYYOK.",
     ".KYOK.......KWWWWSK.....KYYYOOK.",
     ".KYOK........KWWSK......KYYOOOK.",
     ".KYOK......KKKWWWSKKK...KWWWWSK.",
