@@ -17,7 +17,7 @@ namespace {
 // with a green plume, navy eyes under short black brows, a small red mouth below a black nose tip,
 // a rounded jaw over a neck in shadow; a yellow falling collar, red cuffs, gilt buttons; an arrow
 // held up in one fist, the other arm akimbo with its elbow out and its fist resting on his hip on
-// top of a plain gilt belt that follows the divider.
+// top of a gilt belt that follows the divider, clasped in the middle with a red stone.
 constexpr std::string_view JackOfClubs[] = {
     ".....................KKK....K...",
     ".............KKKK...KLLLK..KSK..",
@@ -46,9 +46,9 @@ constexpr std::string_view JackOfClubs[] = {
     "..KBBBBNKKBBBBBBBBBBNBK.........",
     "...KBBBNRRWWSBBBYBBBKK..........",
     "....KKBRRWWWWSBBKKKKOK..........",
-    ".....KKRRSSSKKKKYYYOOK..........",
-    "........KKKKYYYYYYYO............",
-    "..........KYYYYY................",
+    ".....KKRRSSSKKKKOOYOOK..........",
+    "........KKKKYYOOROYO............",
+    "..........KYYYOR................",
     "..........KY....................",
     "................................",
     "................................",
