@@ -15,9 +15,10 @@ namespace {
 // clang-format off
 // Queen of clubs: a serene oval face, single dark eyes under thin arched auburn brows, a small
 // silver nose and small red lips, under a three-pointed gold crown, auburn hair falling to her
-// shoulders; she holds a yellow tulip in both hands, one rounded fist above the other round its
-// long stem, the bloom raised beside her head; a blue gown lit from the left, navy in the folds
-// and in the shadow under her forearms, flared hanging sleeves over red undersleeves.
+// shoulders; a gold neckline dotted with red; she holds a yellow tulip in both hands, the bloom
+// raised beside her head: each red undersleeve comes out of a blue hanging sleeve to a gold cuff
+// and a fist closed round the long stem, which shows between and below them; a blue gown lit
+// from the left, navy in the folds and under her forearms, drawn in at the waist by a gold sash.
 constexpr std::string_view QueenOfClubs[] = {
     "............K..KK..K............",
     "...........KYKKYYKKYK...........",
@@ -35,22 +36,22 @@ constexpr std::string_view QueenOfClubs[] = {
     ".....KRRRRMRRKWWWSKMMMRMMLGK....",
     ".....KRRRRMRRKKKKKMMMMRMLGK.....",
     "......KRRRMRRRKWSKMMMMRLGK......",
-    "...KBBKRRRMRRKYYYOKMMRLGKBNK....",
-    "...KBBBKRRMRKBBBBNKMMLGKBBBNK...",
-    "...KBNBKKKKKBBBBBNKWLGKKBBBNBK..",
-    "..KBBNBKBBBBBBBBBBKWSYRRKKBNBK..",
-    "..KBBNBKBBBBBBBBBKWWSYRRRRKBNBK.",
-    "..KBBNBKBBBBBBBBBLKWSYMMBBBBNBK.",
-    ".KBBBNBKBBKKKKKKLBBNNNNNNBBBNBK.",
-    ".KBBBNBBKKRRYWWWKNBBBBNNKKBBNBBK",
-    ".KBBBNBBRRRRYWWSKNBBBBNNBNKKKKKK",
-    ".KBBBNBBMMMMYWSKNNBBBBNNKK......",
-    ".KBBBBBBBBNNNLNNNNBBBBNNK.......",
-    "..KKKKKKKKNBLBBBBNBBBBNNK.......",
-    ".......KBBNBBBBBBNBBBBNNK.......",
-    ".......KBBNBBBBBBNBBBBNNK.......",
-    ".......KBBNBBBBBBNBBBBNNK.......",
-    ".......KBBNBBBBBBNBBBBNNK.......",
+    "...KBBKRRRMRRKBWSNKMMRLGKBNK....",
+    "..KBBBBKRRMRKYRYRYOKMLGKBBBBNK..",
+    ".KBBBNBKKKKKBBBBBNNWWWYRRRKBNBK.",
+    ".KBBBNBKBBBBBBBBBBWWWSYRRMKBNBK.",
+    ".KBBBNBKBBBBBBBBBNWWSYMMMKBBNBK.",
+    ".KBBBNBKKKKKKKKBBLGKKKKKKBBBNBK.",
+    "KBBBBNBRRRRRYWWWGNNNNNNNBBBBNBK.",
+    "KBBBBNBRRRRYWWWSNBBBBBNNKBBBNBBK",
+    "KBBBBNBMMMMYWWSNNBBBBBNNKKKKKKKK",
+    "KBBBBNBKKKKKKLGBBNBBBNNNK.......",
+    ".KBBBNBKBBBBLGBBBNBBOOOK........",
+    "..KKKKKKKBBLGBBBYYYOOOK.........",
+    "........KBBBYYYYYYYO............",
+    ".........KYYYYYY................",
+    ".........KYY....................",
+    "................................",
     "................................",
 };
 // Queen of hearts: a three-quarter face glancing aside, her eyes turned the way of her nose,
