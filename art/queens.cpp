@@ -136,12 +136,12 @@ constexpr std::string_view QueenOfSpades[] = {
     "........KPFPPPPYPPPPPPPK........",
     ".........KKKKKKKKKKKKKK.........",
 };
-// Queen of diamonds: a young queen smiling with both corners of her mouth, level eyes glancing
-// toward the white daisy she raises in her near fist beside her cheek, a small silver nose, under
-// a small coronet with a ruby drop; dark blue hair with blue strands; her near arm rises in a red
-// bell sleeve with maroon folds; her other arm bends to her waist, the thumb over the handle of an
-// open gold fan above her gold girdle; a teal gown lit in aqua on the left and along the folds of
-// her sleeve, the skirt lit down its left edge, with one long fold.
+// Queen of diamonds: a young queen with a round jaw, small red lips, black eyes under dark blue
+// brows glancing toward the white daisy she raises beside her cheek, a silver nose, under a small
+// coronet with a ruby drop; dark blue hair with blue strands; her near arm rises from its shoulder
+// in a teal sleeve lit in aqua to a gold cuff and a fist round the daisy's stem; her other hand
+// comes out of a hanging sleeve to rest on her gold girdle, dotted in red like her neckline; a
+// teal gown lit in aqua on the left and along its folds.
 constexpr std::string_view QueenOfDiamonds[] = {
     "................K...............",
     "...............KRK..............",
@@ -152,25 +152,25 @@ constexpr std::string_view QueenOfDiamonds[] = {
     ".......KNBBNNKWWWWSKNNNK........",
     "......KNBBNNKWWWWWWSKNNK........",
     "......KBBNNKWWWWWWWWSKBNKKKK....",
-    ".....KNBBNNKWWWWWWWWSKBNKWWWK...",
-    ".....KNBNNBKWNKWWNKWSKBKWWYWSK..",
-    ".....KNBNNBKWWWWSSWWSKBKWYOYSK..",
-    ".....KNBNNBKWWRWWRWWSKBKWWYSSK..",
-    ".....KNBNNBNKWWRRWWSKBNNKSSSK...",
-    ".....KNBNNNNNKWWWWSKBNNK..L.....",
-    ".....KNNNNNNNNKKKKKNNNNK.KLK....",
-    "...KAKNBNNNNNNKWWSKNNNNKKWWSK...",
-    "..KAATKKKKKKKKYYYYOKKKKKWWWSK...",
-    ".KAATTATKKKKKKKTTTTTTTTKKWWSK...",
-    ".KAATTATKYOYOYKTTTTTTTTKYYLOK...",
-    "KAAATTATTKYOYKATTTTTTTTKRRRRMK..",
-    "KAATTTATTTKYKTATTTATTTTKRRRMRMK.",
-    "KAATTTTATTKOWKATTTATTTTKRRRMRRMK",
-    "KAATTAAATYWWWSKTTTATTTTKRRRMRRMK",
-    "KATTTTTTTYWWWSKTTTATTTKKKKKKKKKK",
-    ".KTTTTTTTOKWSSKTTTATTTK.........",
-    "..KKKKKKKKKYKKYYYYYYOOK.........",
-    ".........KAATTTTTTATTTTK........",
+    ".....KNBBNNKWNNWWNNWSKBNKWWWK...",
+    ".....KNBNNBKWWKWWWKWSKBKWWYWSK..",
+    ".....KNBNNBKWWWWSWWWSKBKWYOYSK..",
+    ".....KNBNNBKWWWWSWWSKBNKWWYSSK..",
+    ".....KNBNNBNKWWRRWWSKBNKKSSSK...",
+    ".....KNBNNNNNKWWWWSKBNNK.KLK....",
+    ".....KNNNNNNNNKWWSKNNNNKKWWWK...",
+    "...KAKNBNNNNNNKWWSKNNNNKWWWSYK..",
+    "..KAATKKKKKKKKYRYRYOKKTKWWSYAK..",
+    ".KAATTATKATTTTTTTTTTTTAKKLKYATK.",
+    ".KAATTATKATTTTTTTTTTTTTAKKYATTK.",
+    "KAAATTATKATTTTTTTTTTTTTTAATTATK.",
+    "KAATTTATKATTTTTTTTATTTTTTATTATK.",
+    "KAATTTTATKATTTTTTTATTTTTTTATTTTK",
+    "KAATTAAATTKYWWWTTTATTTTTTATTTTKK",
+    "KATTTTTATTKYWWWSTTATTTTTKKKKKKKK",
+    ".KTTTTTATTKYWWSTTTATTTTK........",
+    "..KKKKKKKKYRYRYRYRYRYOOK........",
+    ".........KAOKTTTTTATTTTK........",
     "........KAATTTTTTTATTTTK........",
     "........KAATTTTTTTATTTTK........",
     "........KAATTTTTTTATTTTK........",
