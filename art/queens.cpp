@@ -54,12 +54,13 @@ constexpr std::string_view QueenOfClubs[] = {
     "................................",
     "................................",
 };
-// Queen of hearts: a three-quarter face glancing aside, her eyes turned the way of her nose,
-// straight fair brows and a half smile lifted at one corner, under a gold crown on a red jewelled
-// band, golden hair falling in strands; her raised fist holds a red rose, the stem showing above
-// it and across her cuff; the other arm bends from its shoulder up to her breast, the fist closed
-// on the gold chain just under the ruby at its point, the chain running on down past the divider;
-// a red gown over a white kirtle, one fold each side of the chain, blue sleeves edged in navy.
+// Queen of hearts: a three-quarter face glancing aside, blue eyes under black lids turned the way
+// of her nose, straight fair brows and a half smile lifted at one corner, her jaw sloping to a
+// small chin, under a gold crown on a red jewelled band, golden hair falling in strands; her
+// raised fist holds a red rose, the stem showing above it and across her cuff; the other arm
+// bends from its shoulder up to her breast, the bare fist closed on the gold chain just under the
+// ruby at its point, the chain running on down past the divider twisted like a cord; a red gown
+// over a white kirtle, one fold each side of the chain, blue sleeves edged in navy.
 constexpr std::string_view QueenOfHearts[] = {
     "...............KK...............",
     "...........K..KYYK..K...........",
@@ -70,29 +71,29 @@ constexpr std::string_view QueenOfHearts[] = {
     "........KOYKWWWWWWWSKOOK........",
     "..KKK..KYOYKWOOWOOWSKYOK........",
     ".KRRMK.KYOYKWWWWWWWSKYOYK.......",
-    "KRMRRMKKYYOKWKNWKNWSKYYOK.......",
-    "KRRMRMKKYYOKWWWSWWWSKYYOYK......",
+    "KRMRRMKKYYOKWKKWKKWSKYYOK.......",
+    "KRRMRMKKYYOKWBWWBWWSKYYOYK......",
     "KMRRMMKKOYOKWWSWWWWSKYYOOK......",
     ".KMMMK.KOYYKWWWWMWWSKYOYOK......",
-    "..GL...KOYYOKWRRWWWSKYOYOK......",
-    ".KKLK..KYOYYOKWWWWSKYYOYOK......",
-    "KWWWSK.KYOYYOYKKKKKYYOYYOK......",
-    "KWWWSK.KYYOYYOKWWSKYYOYYOK......",
+    "..GL...KOYYOKWRRWWSKYYOYOK......",
+    ".KKLK..KYOYYOKWWSKYYYYOYOK......",
+    ".KWWSK.KYOYYOYKKKYYYYOYYOK......",
+    "KWWWSK.KYYOYYOKWSKYYYOYYOK......",
     ".KWWSKKBKYOKWWWWWWWSKYOYKBBK....",
     "KYYLOKBBNYKRYWWWWWWYSRKYKBBBK...",
     "KBBGNKBBNRRRWYWWWWYSRMMMKBBBNK..",
     "KBBBNKBBNRRRWWYRMYBBBBBBBBBBNNK.",
-    "KBBBBBBBNRRRRKKWWSYBBBBBBBBNNNK.",
-    ".KBBNNNNNKYYOKWWWSYBBBBBBBNNNNK.",
-    "..KKKKRRRMRRRKKWSSONNNNNNNKKKK..",
-    ".....KRRRMRRRKKYOKRRRRRMMK......",
-    ".....KRRRMRRRRMYORRRRMMMK.......",
+    "KBBBBBBBNRRRRRMWWSYBBBBBBBBNNNK.",
+    ".KBBNNNNNKRRRMWWWSYBBBBBBBNNNNK.",
+    "..KKKKRRRMRRRRMWSSONNNNNNNKKKK..",
+    ".....KRRRMRRRRMYORRRRRRMMK......",
+    ".....KRRRMRRRRMOYRRRRMMMK.......",
     "......KRRMRRRRMYORRRRMMK........",
-    "......KRRMRRRRMYORRRRMMK........",
+    "......KRRMRRRRMOYRRRRMMK........",
     ".......KRMRRRRMYORRRRMMK........",
-    ".......KRMRRRRMYORRRRMMK........",
+    ".......KRMRRRRMOYRRRRMMK........",
     "........KMRRRRMYORRRRMMK........",
-    "........KMRRRRMYORRRRMMK........",
+    "........KMRRRRMOYRRRRMMK........",
     "................................",
 };
 // Queen of spades: an older, stern queen, her long narrow face turned toward her sceptre, thin
