@@ -98,10 +98,11 @@ constexpr std::string_view QueenOfHearts[] = {
 };
 // Queen of spades: an older, stern queen, her long narrow face turned toward her sceptre, thin
 // grey brows over close-set eyes, the nose standing out of the cheek line, pressed maroon lips and
-// a long square jaw, under a spiked crown; grey hair and a pleated white ruff; one fist holds a
-// small aqua flower to her breast, thumb over the stem, the other grips the gold sceptre at her
+// a long square jaw, under a spiked crown; grey hair and a pleated white ruff; one bare fist holds
+// a small aqua flower to her breast, thumb over the stem, the other grips the gold sceptre at her
 // side at the end of its own sleeve, lit in fuchsia; a purple gown with puffed fuchsia shoulders,
-// red cuffs and a gold stomacher.
+// red cuffs and a gold stomacher; the gown is lit in fuchsia along the divider, so the line
+// stands out of the purple.
 constexpr std::string_view QueenOfSpades[] = {
     "...........K...KK...K......KK...",
     "..........KYK.KYYK.KYK....KYYK..",
@@ -124,16 +125,16 @@ constexpr std::string_view QueenOfSpades[] = {
     ".KFPFFPPPPKAKYYYYYYOPPPPFFPKYK..",
     ".KFPFKPPPKAYAKYYYYYOPKFPPFPKOK..",
     ".KFPPKPPPPKAKYYYYYOPPKFPPRKWYK..",
-    ".KFPPFFFFKKGWKKYYYOPPKFPPRWWWSK.",
+    ".KFPPFFFFKKGWPKYYYOPPKFPPRWWWSK.",
     ".KFPPPPPPRWWWSKYYOPPPKFFPRWWWSK.",
-    ".KFPPPPPPRWWSKKYYOPPPKFFFKKKYK..",
-    ".KFKKKKKKKKGKKYYOPPPPPPFFK..K...",
+    ".KFPPPPPPRWWSPKYYOPPPKFFFKKKYK..",
+    ".KFKKKKKKKKGPPYYOPPPPPPFFK..K...",
     ".KKFPPPPPPPGPPYYOPPPPPFPKK......",
     "..KKKFPPPPPPPPPYOPPPPFPK........",
-    "......KFPPPPPPPYOPPPPPFK........",
-    ".......KFPPPPPPYYPPPFPPK........",
-    ".......KFPPPPPPYYPPFPPPK........",
-    "........KFPPPPPYYPPPPPPK........",
+    "......KFPPPPPPPYOPPPFFFK........",
+    ".......KFPPPPPPYYFFFFPPK........",
+    ".......KFPPPFFFYYPPFPPPK........",
+    "........KFFFPPPYYPPPPPPK........",
     "........KPFPPPPYPPPPPPPK........",
     ".........KKKKKKKKKKKKKK.........",
 };
