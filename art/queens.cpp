@@ -68,7 +68,7 @@ constexpr std::string_view QueenOfHearts[] = {
     ".........KKYYKKYYKKYOKK.........",
     "........KOKRYRRYRRYRMKOK........",
     "........KOKKKKKKKKKKKKOK........",
-    "........KOYKWWWWWWWSKOOK........",
+    "........KOYYKWWWWWSKOOOK........",
     "..KKK..KYOYKWOOWOOWSKYOK........",
     ".KRRMK.KYOYKWWWWWWWSKYOYK.......",
     "KRMRRMKKYYOKWKKWKKWSKYYOK.......",
@@ -138,12 +138,12 @@ constexpr std::string_view QueenOfSpades[] = {
     "........KPFPPPPYPPPPPPPK........",
     ".........KKKKKKKKKKKKKK.........",
 };
-// Queen of diamonds: a young queen with a round jaw, small red lips, black eyes under dark blue
-// brows glancing toward the white daisy she raises beside her cheek, a silver nose, under a small
-// coronet with a ruby drop; dark blue hair with blue strands; her near arm rises from its shoulder
-// in a teal sleeve lit in aqua to a gold cuff and a fist round the daisy's stem; her other hand
-// comes out of a hanging sleeve to rest on her gold girdle, dotted in red like her neckline; a
-// teal gown lit in aqua on the left and along its folds.
+// Queen of diamonds: a young queen with a round jaw, small red lips, black eyes set well under
+// dark blue brows and glancing toward the white daisy she raises beside her cheek, a silver nose,
+// under a small coronet with a ruby drop; dark blue hair with blue strands; her near arm rises
+// from its shoulder in a teal sleeve lit in aqua to a gold cuff and a fist round the daisy's stem;
+// her other hand comes out of a hanging sleeve to rest on her gold girdle, dotted in red like her
+// neckline; a teal gown lit in aqua on the left and along its folds.
 constexpr std::string_view QueenOfDiamonds[] = {
     "................K...............",
     "...............KRK..............",
@@ -153,8 +153,8 @@ constexpr std::string_view QueenOfDiamonds[] = {
     "........KBKKKKKKKKKKKKKK........",
     ".......KNBBNNKWWWWSKNNNK........",
     "......KNBBNNKWWWWWWSKNNK........",
-    "......KBBNNKWWWWWWWWSKBNKKKK....",
-    ".....KNBBNNKWNNWWNNWSKBNKWWWK...",
+    "......KBBNNKWNNWWNNWSKBNKKKK....",
+    ".....KNBBNNKWWWWWWWWSKBNKWWWK...",
     ".....KNBNNBKWWKWWWKWSKBKWWYWSK..",
     ".....KNBNNBKWWWWSWWWSKBKWYOYSWK.",
     ".....KNBNNBKWWWWSWWSKBNKWWYSSK..",
