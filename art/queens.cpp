@@ -142,8 +142,8 @@ constexpr std::string_view QueenOfSpades[] = {
 // dark blue brows and glancing toward the white daisy she raises beside her cheek, a silver nose,
 // under a small coronet with a ruby drop; dark blue hair with blue strands; her near arm rises
 // from its shoulder in a teal sleeve lit in aqua to a gold cuff and a fist round the daisy's stem;
-// her other hand comes out of a hanging sleeve to rest on her gold girdle, dotted in red like her
-// neckline; a teal gown lit in aqua on the left and along its folds.
+// her other hand comes out of a hanging sleeve to rest on her gold girdle, dotted in red, under a
+// plain gold neckline; a teal gown lit in aqua on the left and along its folds.
 constexpr std::string_view QueenOfDiamonds[] = {
     "................K...............",
     "...............KRK..............",
@@ -155,14 +155,14 @@ constexpr std::string_view QueenOfDiamonds[] = {
     "......KNBBNNKWWWWWWSKNNK........",
     "......KBBNNKWNNWWNNWSKBNKKKK....",
     ".....KNBBNNKWWWWWWWWSKBNKWWWK...",
-    ".....KNBNNBKWWKWWWKWSKBKWWYWSK..",
-    ".....KNBNNBKWWWWSWWWSKBKWYOYSWK.",
-    ".....KNBNNBKWWWWSWWSKBNKWWYSSK..",
-    ".....KNBNNBNKWWRRWWSKBNKKSSSK...",
-    ".....KNBNNNNNKWWWWSKBNNK.KLK....",
-    ".....KNNNNNNNNKWWSKNNNNKKWWWK...",
+    "....KBNBNNBKWWKWWWKWSKBKWWYWSK..",
+    "....KBNBNNBKWWWWSWWWSKBKWYOYSWK.",
+    "....KBNBNNBKWWWWSWWSKBNKWWYSSK..",
+    "....KBNBNNBNKWWRRWWSKBNKKSSSK...",
+    "....KBNBNNNNNKWWWWSKBNNK.KLK....",
+    "....KNNNNNNNNNKWWSKNNNNKKWWWK...",
     "...KAKNBNNNNNNKWWSKNNNNKWWWSYK..",
-    "..KAATKKKKKKKKYRYRYOKKTKWWSYAK..",
+    "..KAATKKKKKKKKYYYYYOKKTKWWSYAK..",
     ".KAATTATKATTTTTTTTTTTTAKKLKYATK.",
     ".KAATTATKATTTTTTTTATTTTAKKYATTK.",
     "KAAATTATKATTTTTTTTATTTTTAATTATK.",
