@@ -144,7 +144,8 @@ constexpr std::string_view QueenOfSpades[] = {
 // under a small coronet with a ruby drop; dark blue hair with blue strands; her near arm rises
 // from its shoulder in a teal sleeve lit in aqua to a gold cuff and a fist round the daisy's stem;
 // her other hand comes out of a hanging sleeve to rest on her gold girdle, dotted in red, under a
-// plain gold neckline; a teal gown lit in aqua on the left and along its folds.
+// plain gold neckline; a teal gown lit in aqua on the left, along its folds and down the point
+// of her bodice.
 constexpr std::string_view QueenOfDiamonds[] = {
     "................K...............",
     "...............KRK..............",
@@ -164,14 +165,14 @@ constexpr std::string_view QueenOfDiamonds[] = {
     "....KNNNNNNNNNKWWSKNNNNKKWWWK...",
     "...KAKNBNNNNNNKWWSKNNNNKWWWSYK..",
     "..KAATKKKKKKKKYYYYYOKKTKWWSYAK..",
-    ".KAATTATKATTTTTTTTTTTTAKKLKYATK.",
-    ".KAATTATKATTTTTTTTATTTTAKKYATTK.",
-    "KAAATTATKATTTTTTTTATTTTTAATTATK.",
-    "KAATTTATKATTTTTTTTATTTTTTATTATK.",
-    "KAATTTTATKATTTTTTTATTTTTTTATTTTK",
-    "KAATTAAATTKYWWWTTTATTTTTTATTTTKK",
-    "KATTTTTATTKYWWWSTTATTTTTKKKKKKKK",
-    ".KTTTTTATTKYWWSTTTATTTTK........",
+    ".KAATTATKATTTATTTTTATTAKKLKYATK.",
+    ".KAATTATKATTTTATTTATTTTAKKYATTK.",
+    "KAAATTATKATTTTATTTATTTTTAATTATK.",
+    "KAATTTATKATTTTTATATTTTTTTATTATK.",
+    "KAATTTTATKATTTTTATTTTTTTTTATTTTK",
+    "KAATTAAATTKYWWWTTTTTTTTTTATTTTKK",
+    "KATTTTTATTKYWWWSTTTTTTTTKKKKKKKK",
+    ".KTTTTTATTKYWWSTTTTTTTTK........",
     "..KKKKKKKKYRYRYRYRYRYOOK........",
     ".........KAOKTTTTTATTTTK........",
     "........KAATTTTTTTATTTTK........",
