@@ -15,20 +15,20 @@ namespace {
 // clang-format off
 // Queen of clubs: a serene oval face, single dark eyes under thin arched auburn brows, a small
 // silver nose and small lips, red shaded maroon, under a three-pointed gold crown, auburn hair
-// falling to her shoulders; a gold neckline dotted with red; she holds a yellow tulip in both
-// hands, the bloom raised beside her head: each red undersleeve comes out of a blue hanging
-// sleeve to a gold cuff and a fist closed round the long stem, which shows between and below
-// them; a blue gown lit from the left, navy in the folds and under her forearms, drawn in at the
-// waist by a gold sash.
+// falling to her shoulders; a gold neckline dotted with red; she holds a three-petalled yellow
+// tulip in both hands, the bloom raised beside her head: each red undersleeve comes out of a blue
+// hanging sleeve to a gold cuff and a fist closed round the long stem, which shows between and
+// below them; a blue gown lit from the left, navy in the folds and under her forearms, drawn in
+// at the waist by a gold sash.
 constexpr std::string_view QueenOfClubs[] = {
     "............K..KK..K............",
     "...........KYKKYYKKYK...........",
     "..........KYYYYYYYYYOK..........",
     "..........KYRYYBBYYROK..........",
-    ".........KMKKKKKKKKKKMK.........",
-    "........KRMRKWWWWWSKMMRK...KK...",
-    "........KRMKWMMWWMMSKMRK..KYYK..",
-    ".......KRRMKMWWWWWWMKMRMKKYKYOK.",
+    ".........KMKKKKKKKKKKMK..K.K.K..",
+    "........KRMRKWWWWWSKMMRKKYKYKOK.",
+    "........KRMKWMMWWMMSKMRKKYYYYOK.",
+    ".......KRRMKMWWWWWWMKMRMKYYYYOK.",
     ".......KRRMKWWKWWKWSKMRMKYYYYOK.",
     "......KRRRMKWWWWSWWSKMRMKYYYOOK.",
     "......KRRRMKWWWWWWWSKMRMMKYOOK..",
