@@ -13,49 +13,50 @@ namespace {
 // headgear down to below the divider's lowest step (rows under the divider do not show).
 
 // clang-format off
-// King of clubs: full face under a wide, low crown of three knobbed points over a blue cap, brown
-// hair at the temples, bushy brown brows over black eyes with a white row between, a silver nose,
-// and a full brown beard lit down its left side, trimmed to a point, with a moustache over a red
-// mouth. A gold chain over sloped shoulders with a medallion under the beard.
+// King of clubs: full face under an arched crown, a gold arch over a blue cap topped by a knob, on a
+// gold band set with green and red stones. Brown hair at the temples, bushy brown brows over black
+// eyes set wide, a nose with a dark tip, white cheeks, and under them a full brown beard with red
+// strands, trimmed to a point, the moustache over a red mouth. An ermine cape collar lies on his
+// sloped shoulders round the beard, a gold chain with a medallion below it.
 // Both arms bend at the elbow: one fist, raised to the shoulder from a gold cuff, grips a broad
 // pointed sword upright, the grip showing between the red guard and the fist and again above the
 // gold pommel; the other hand, the forearm slanting up from a red cuff, cups an orb with a cross on
-// its palm, thumb and fingers round it. Under the arms the robe draws in to a gold sash that
-// follows the divider.
+// its palm, thumb and fingers round it. Under the arms the robe, shaded on its right, falls broad
+// to a gold sash that follows the divider.
 constexpr std::string_view KingOfClubs[] = {
-    "...K.....KK....KK....KK.........",
-    "..KWK...KYOK..KYOK..KYOK........",
-    ".KWWSK..KYYKBBKYYKBNKYYK........",
-    ".KWWSK..KYYYYYYYYYYYYYOK........",
-    ".KWWSK..KYRYYYYBBYYYYROK........",
+    "...K...........KK...............",
+    "..KWK.........KYOK..............",
+    ".KWWSK.....KKKKYOKKKK...........",
+    ".KWWSK....KBBBBYOBBNNK..........",
+    ".KWWSK...KYKBBBYOBBNKOK.........",
+    ".KWWSK..KYYYGYYRRYYGYYOK........",
     ".KWWSK..KOOOOOOOOOOOOOOK........",
     ".KWWSK...KMWWWWWWWWWSMK.........",
-    ".KWWSK...KMWMMWWWWMMSMK.........",
-    ".KWWSK...KMWWWWWWWWWSMK....K....",
-    ".KWWSK...KMWKKWWSWKKSMK...KYK...",
-    ".KWWSK...KMMWWWSSWWWMMK..KYYYK..",
-    ".KWWSK...KMMWMMMMMMWMMK..KKYKK..",
-    "KKWWSKK.KKMMMMMRRMMMMMK.KWYOYOK.",
-    "KRRRRRKKBBKRMMMMMMMMMKBBKOOOOOK.",
-    ".KMMK.KYBBBKMRMMMMMMKBBYKYYOOOK.",
-    ".KWWSYOBYBBKMRMMMMMMKBYNKWYOOSK.",
-    "KWWWSYOBBYBBKMRMMMMKBYBNKWWWWSK.",
-    ".KWWSYOBBNYBBKMMMMKBYBBNBKWWSK..",
-    ".KMMKBBNBBBKYBKMMKBYKBBNBKRRMK..",
-    ".KYOKKBBNBBKBYBKKBYNKBBNBKBNBK..",
+    ".KWWSK...KWMMMWWWWMMMSK....K....",
+    ".KWWSK...KWWKWWWSWWKWSK...KYK...",
+    ".KWWSK...KWWWWWSKWWWWSK..KYYYK..",
+    ".KWWSK...KWWWMMMMMMWWSK..KKYKK..",
+    "KKWWSKK.KKMMMMMRRMMMMMKKKWYOYOK.",
+    "KRRRRRKKWWKRMMMMMMRMMKWWKOOOOOK.",
+    ".KMMK.KWWKWKRMRMMMMMKWKWKYYOOOK.",
+    ".KWWSYOKWWWWKRMMMRMKWWWWKWYOOSK.",
+    "KWWWSYOBKWKWWKRMMMKWWKWKKWWWWSK.",
+    ".KWWSYOBBKWWWWKRMKWWWWKBBKWWSK..",
+    ".KMMKBBNBBKWKWWKKWWKWKBNBKRRMK..",
+    ".KYOKKBBNBBKKWWWWWWKKBBNBKBNBK..",
     "..KK..KBBNBKBBYYYYBNKBBNKBNBK...",
-    "......KBBNBKBBKYOKNNKBBNBBNBK...",
-    ".......KBNBKBBBKKBNNKKBBBNBK....",
-    ".......KBBBKBNBBBBNNNKBBBNBK....",
-    ".......KKKKKBNBBBBNNNNKKKKKK....",
-    "........KBBBBNBBBBBBNNNK........",
-    "........KBBBBBNBBBBBYYNK........",
-    ".........KBBBBNBYYYYOOK.........",
-    ".........KBBYYYYOOOONNK.........",
-    ".........KYYOOOOBBBBNNK.........",
-    ".........KOOBBBBBBBBNNK.........",
-    ".........KBBBBBBBBBBNNK.........",
-    ".........KBBBBBBBBBBNNK.........",
+    "......KBBNBKBBKYOKBNKBBNBBNBK...",
+    ".......KBNBKBBBKKBBNKKBBBNBK....",
+    ".......KBBBKBBBBBBBNNKBBNBBK....",
+    ".......KKKKKBBBBBBBNNNKKKKKK....",
+    "........KBBBBBBBBBBBNNNK........",
+    "........KBBBBBBBBBBBBYYK........",
+    "........KBBBBBBNBYYYYOOK........",
+    "........KBBBBYYYYOOOONNK........",
+    "........KBYYYOOOOBBBBNNK........",
+    "........KOOOBBBBBBBBBNNK........",
+    "........KBBBBBBBBBBBBNNK........",
+    "........KBBBBBBBBBBBBNNK........",
 };
 // King of hearts: full face under a crown of three pointed tines set with red stones, olive brows
 // over navy eyes, a small red lip and no moustache over a fair-brown beard, outlined, lit in gold
