@@ -58,46 +58,49 @@ constexpr std::string_view KingOfClubs[] = {
     "........KBBBBBBBBBBBBNNK........",
     "........KBBBBBBBBBBBBNNK........",
 };
-// King of hearts: full face under a crown of three pointed tines set with red stones, olive brows
-// over navy eyes, a small red lip and no moustache over a fair-brown beard, outlined, lit in gold
-// strands down its left side; a blue collar on sloped shoulders and blue cuffs.
+// King of hearts: a white-haired king, full face under a crown of three fleurons on a gold band set
+// with pearls and a red stone. Arched grey brows over navy eyes, a long nose with a dark tip, a red
+// lip and no moustache; a short silver beard with grey strands, outlined, pointed, below the cheeks.
+// A blue cape on sloped shoulders, hemmed in ermine; red sleeves.
 // One broad straight sword, grey and silver in a black outline: its grip hidden in his raised
 // fist, the thumb over it against a gold guard, and the blade on the same line behind his head and
-// out at the upper left. His other hand rests on the gold belt, the fingers closed over it.
+// out at the upper left; the sword arm bends at the elbow, the forearm up from it to a blue cuff.
+// His other arm hangs from the shoulder and turns in at a blue cuff, the hand laid on the gold
+// belt. Below it the robe flares a little to the divider.
 constexpr std::string_view KingOfHearts[] = {
-    ".K........K....KK....K..........",
-    "KWKK.....KYK..KYYK..KYK.........",
-    "KSWWKK...KYYKKYRRYKKYOK.........",
-    "KDSSWWKK.KYYYYYYYYYYYOK.........",
-    ".KDDSSWWKKYBYYRYYRYYBOK.........",
+    ".K.........K...KK...K...........",
+    "KWKK.....KKYK.KYOK.KOK..........",
+    "KSWWKK...KYYYKYYOOKYOOK.........",
+    "KDSSWWKK.KKYK.KYOK.KOK..........",
+    ".KDDSSWWKKYWYWYRRYWYWOK.........",
     "..KKDDSSWKOOOOOOOOOOOOK.........",
-    "....KKDDSSKWWWWWWWWWSK..........",
-    "......KKDDKWOOWWWWOOSK..........",
-    "........KKKWNKWWWWKNSK..........",
+    "....KKDDSSKSWWWWWWWWSK..........",
+    "......KKDDKWDDWWWWDDSK..........",
+    "........KKKWWNWWSWNWSK..........",
     "..........KWWWWWSWWWSK..........",
-    "..........KWWWWSSWWWSK..........",
-    "..........KOWWWRMWWWOKKK...K....",
-    ".........KKOYOOOOOOOOKWWKKKYK...",
-    ".......KBBKOYOOOOOOOOKSSWWKYKKK.",
-    ".....KBBBNKOYOOOYOOOOKDDSSYWWWSK",
-    "....KBBBBBNKOYOOYOOOKKKKDDOSWWSK",
-    "...KNNNNKKKKOYOYOOOOKNNNKOKKWWSK",
-    "...KRRRMKRRRKOYOOOOKKRRMMKBBBBNK",
-    "...KRRRMKRRRRKOYOOKRKRRMMKRRRMMK",
-    "...KRRRMKRRRRRKOOKMMKRRMMKRRRMMK",
-    "...KRRRMKKKKRRRKKRMMKRRMMKRRRMMK",
-    "....KBBNWWSKKRRRRRMMKRRRMRRRRMMK",
-    ".....KBNWWWSKRRRRRRMMKRRMRRMMMK.",
-    "......KKWSWSKYYYYYYYYYKKKKKKKK..",
-    "......KOOOOOOOOOOOOOOOK.........",
-    "......KKKKKKKRRRRRMRMMK.........",
-    ".........KRRRMRRRRMRMMK.........",
-    "..........KRRMRRRMRRMK..........",
-    "..........KRRRMRRMRRMK..........",
-    "..........KMRRMRRRRRMK..........",
-    "..........KMRRMRRRRRMK..........",
-    "..........KMRRMRRRRRMK..........",
-    "..........KMRRMRRRRRMK..........",
+    "..........KWWWWSKWWWSK..........",
+    "..........KKSDSRRSDSKKKK...K....",
+    ".........KBKSDSSDSSDKKWWKKKYK...",
+    "......KBBBBBKSDSDSDKNKSSWWKYKKK.",
+    "....KBBBBBBBBKSDSDKBNKDDSSYWWWSK",
+    "...KBBBBBBNBBBKSDKBNKKKKDDOSWWSK",
+    "..KWWKWWWKWWWKKWWKWWKNNNKOKKWWSK",
+    "..KWKWWWKWWWKWWKWWWKRRRK.KBBBBNK",
+    "..KRRRMKRRRRRRRRRMMKRRMK.KRRRMMK",
+    "..KRRRMKRRRRRRRRRMMKRRMMKKRRRMMK",
+    "..KRRRMKRRRRRRRRMMMKRRRMMRRRRMMK",
+    "...KRRMMKRRRRRRRRMMKKRRRMRRRMMMK",
+    "....KBBNWRRRRRRRRMMKKKRRRRRMMMK.",
+    ".....KBNWWWSYYYYYYYYYKKKMMMMKK..",
+    "......KKWSWSOOOOOOOOOOOKKKKK....",
+    "........KKKRRRRRMRRRRMMK........",
+    "..........KRRRRRMRRRRMMK........",
+    ".........KRRRRRMRRRRRMMK........",
+    ".........KRRRRRMRRRRRMMK........",
+    "........KRRRRRRMRRRRRMMK........",
+    "........KRRRRRRMRRRRRMMK........",
+    "........KRRRRRRMRRRRRMMK........",
+    "........KRRRRRRMRRRRRMMK........",
 };
 // King of spades: a long, narrow full face under a tall open crown of three spikes on a brim
 // wider than the head, heavy grey brows, a long grey beard broad at the cheeks and forked in two
