@@ -102,27 +102,28 @@ constexpr std::string_view KingOfHearts[] = {
     "........KRRRRRRMRRRRRMMK........",
     "........KRRRRRRMRRRRRMMK........",
 };
-// King of spades: a long, narrow full face under a tall open crown of three spikes on a brim
-// wider than the head, heavy grey brows, a long grey beard broad at the cheeks and forked in two
-// locks that fall in waves. His purple mantle, gold on the shoulders, a narrow fuchsia stole
-// hanging from under the beard; it draws in to a waist and flares a little towards the divider,
-// with a fold on the right. One arm akimbo: the purple sleeve, lit in fuchsia, runs down and out
-// to the elbow, the red forearm comes back from it to a gold cuff and a hand closed on his hip.
+// King of spades: a long, narrow full face under a tall open crown of three slender spikes, a
+// fuchsia stone on its band and a braided brim wider than the head. Heavy straight grey brows low
+// over close-set black eyes, a long nose with a dark tip, a long grey beard broad at the cheeks and
+// forked in two locks that fall in waves. His purple mantle, gold on the shoulders, an ermine stole
+// edged in fuchsia hanging from under the beard; it draws in to a waist and flares a little towards
+// the divider, with a fold on the right. One arm akimbo: the purple sleeve, lit in fuchsia, runs
+// down and out to the elbow, the forearm comes back from it to a gold cuff and a hand on his hip.
 // The other hand holds at his side a long narrow sword that leans out to the upper right, its
 // grip through the fist between guard and pommel.
 constexpr std::string_view KingOfSpades[] = {
     "...........K...K...K.........K..",
-    "..........KYK.KYK.KYK.......KWK.",
-    "..........KYK.KYK.KYK......KWSK.",
-    "..........KYYKYYYKYYK......KWSK.",
-    "..........KYYYYRYYYOK......KWSK.",
-    ".........KKYBYYYYYBOKK.....KWSK.",
-    ".........KOOOOOOOOOOOK.....KWSK.",
+    "..........KYK.KYK.KOK.......KWK.",
+    "..........KYK.KYK.KOK......KWSK.",
+    "..........KYK.KYK.KOK......KWSK.",
+    "..........KYYKYYYKYOK......KWSK.",
+    ".........KKYYYYFYYYOKK.....KWSK.",
+    ".........KYOYOYOYOYOOK.....KWSK.",
     ".........KKDWWWWWWWDKK....KWSK..",
-    "..........KWDDWWWDDSK.....KWSK..",
-    "..........KWWNWWWNWSK.....KWSK..",
+    "..........KWDDDWDDDSK.....KWSK..",
+    "..........KWWKWWWKWSK.....KWSK..",
     "..........KWWWWSWWWSK.....KWSK..",
-    "..........KWWWKSKWWSK.....KWSK..",
+    "..........KWWWWSKWWSK.....KWSK..",
     "..........KWDDDDDDDSK....KWSK...",
     ".......KYYKDSDMMMDDDKYYK.KWSK...",
     ".....KYYFKDDSDDDSDDDDKPYKKWSK...",
@@ -131,19 +132,19 @@ constexpr std::string_view KingOfSpades[] = {
     ".KFPPPK.KFKDDSDKDDSDKFPKKKKKKKK.",
     "KFPPPK..KFKDSDKFKDSDKFKYYYYYOOOK",
     "KPPPKKKKKKPKSDKFKSDKFPKKKKMMKKKK",
-    "KPRRRRRYWWKPKDKFKDKPPPYYKWWWSK..",
-    "KPMMMMMOWWSKPKPFFKPPPPYOKWWWSK..",
-    ".KKKKKKKKWSKPPPFFPFPPPYOKWWWSK..",
-    ".........KKPPPPFFPFPPKKKKKMMK...",
-    "..........KPPPPFFPPFPK...KYOK...",
-    "..........KPPPPFFPPFPK..........",
-    ".........KFPPPPFFPPPFPK.........",
-    ".........KFPPPPFFPPPPFPK........",
-    ".........KFPPPPFFPPPPPPK........",
-    "........KFPPPPPFFPPPPPK.........",
-    "........KFPPPPPFFPPPPPK.........",
-    "........KFPPPPPFFPPPPPK.........",
-    "........KFPPPPPFFPPPPPK.........",
+    "KFFFFFYOWWWPKDKWKDKPPPYYKWWWSK..",
+    "KPPPPPYOWWSKPKFWWKPPPPYOKWWWSK..",
+    ".KKKKKKKKWSKPPFWKFFPPPYOKWWWSK..",
+    ".........KKPPPFWWFFPPKKKKKMMK...",
+    "..........KPPPFKWFPFPK...KYOK...",
+    "..........KPPPFWWFPFPK..........",
+    ".........KFPPPFWKFPPFPK.........",
+    ".........KFPPPFWWFPPPFPK........",
+    ".........KFPPPFWWFPPPPPK........",
+    "........KFPPPPFWWFPPPPK.........",
+    "........KFPPPPFKWFPPPPK.........",
+    "........KFPPPPFWWFPPPPK.........",
+    "........KFPPPPFWWFPPPPK.........",
 };
 // King of diamonds: in profile, facing left, under a crown of three points, grey hair falling in
 // strands behind his head to the nape: a straight forehead, a brow over one eye, a nose tip
