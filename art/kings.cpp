@@ -146,46 +146,46 @@ constexpr std::string_view KingOfSpades[] = {
     "........KFPPPPFWWFPPPPK.........",
     "........KFPPPPFWWFPPPPK.........",
 };
-// King of diamonds: in profile, facing left, under a crown of three points, grey hair falling in
-// strands behind his head to the nape: a straight forehead, a brow over one eye, a nose tip
-// standing out, a grey moustache over red lips and a short pointed grey beard. Sloped shoulders
-// lit in aqua on the left; the mantle's gold edge runs from his far shoulder across the chest to
-// the hip, and his near hand, from a red undersleeve across his chest, grips it there, the edge
-// passing behind the fist.
+// King of diamonds: in profile, facing left, a red cap under a low gold circlet of small points set
+// with blue and red stones, grey hair falling in strands behind his head to the nape: a straight
+// forehead, a grey brow over one eye, a nose tip standing out, a grey moustache over red lips and a
+// short pointed grey beard. An ermine collar at the nape runs on down the front of his teal mantle,
+// lit in aqua on the left, to the hem. His near arm, in a red undersleeve, turns in at a gold cuff,
+// the hand on his gold belt, the ermine edge passing behind it.
 // His far arm reaches out to an axe held upright behind him, its haft through his fist under his
-// thumb, and at the top of the haft a crescent head, its curved edge white and silver, turned
-// toward him. Under the arms the robe draws in to a waist and flares a little to the divider,
-// with one fold straight down.
+// thumb, and at the top of the haft a crescent blade, its back on the haft, its horns up and down
+// and its curved edge, white and silver, turned toward him. Under the belt the robe flares a little
+// to the divider, with one fold straight down.
 constexpr std::string_view KingOfDiamonds[] = {
-    ".............................KK.",
-    "...........K...KK...K....KK.KOMK",
-    "..........KYK.KYYK.KYK..KWSKKOMK",
-    "..........KYYKYYYOKYOK.KWSDDDOMK",
-    "..........KYYYYYYYYYOK.KWSDDDOMK",
-    "..........KYRYYBYYRYOK.KWSDDDOMK",
-    "..........KOOOOOOOOOOK..KWSKKOMK",
-    "...........KWWWWWSKSDDK..KK.KOMK",
-    "...........KDDDWWSKSDDK.....KOMK",
-    "...........KWKWWWSKDSDDK....KOMK",
-    "..........KWWWWWWSKDSDDK....KOMK",
-    ".........KWWWWWWWSKSDSDDK...KOMK",
-    "..........KDDDWWWSKSDSDK....KOMK",
-    "..........KRMSDDDDKDSDK.....KOMK",
-    "..........KSDDSDDDKDSK......KOMK",
-    "..........KSDDDSDKSDKKK.....KOMK",
-    ".........KKKSDDKYYYYYOK.....KOMK",
-    ".......KKAATKDKTTTTTYOTK....KOMK",
-    "......KAATTTTKTTTTTYOAAKKKKKKWMK",
-    ".....KRRRRRMKKWSKKYOTTTTTYOWWWSK",
-    ".....KRRRRMRYOWWWSKTTTTTTYOWWSSK",
-    ".....KRRRMRRYOWSWSKTTTTTTYOWWWSK",
-    "......KMMRRMYOWWSKKTKKKKKKKKKOMK",
-    ".......KKMMMMYOTTTTTK.......KOMK",
-    ".........KATTYOTTTTTK........KK.",
-    ".........KATYOTATTTTTK..........",
-    ".........KAYOTTATTTTTTK.........",
-    "........KAYOTTTATTTTTTTK........",
-    "........KYOTTTTATTTTTTTK........",
+    ".............KKKKK.....KK....KK.",
+    "............KRRRRMK...KWK...KOMK",
+    "...........KRRRRRMMK.KWSK...KOMK",
+    "..........KYRRYRRYMK.KWSDKK.KOMK",
+    ".........KYYYYYYYYOK.KWSDDDKKOMK",
+    ".........KOBOOROOBOKKWSDDDDKKOMK",
+    "..........KWWWWWSDSDKKWSDDDKKOMK",
+    "..........KDDWWWSDSDKKWSDKK.KOMK",
+    "..........KWKWWWSDSDKKWSK...KOMK",
+    ".........KWWWWWSDSDDK.KWK...KOMK",
+    "........KWWWWWWSDSDDK..KK...KOMK",
+    ".........KSWWWWSDSDDK.......KOMK",
+    ".........KDDDWWSSDSDK.......KOMK",
+    ".........KRMDDWSDSDDK.......KOMK",
+    ".........KSDDDSDSDK.........KOMK",
+    ".........KSDSDDSDK..........KOMK",
+    "..........KSDKWWKWWK........KOMK",
+    ".......KKAATTTTWWTTTTKK.....KOMK",
+    "......KAATTTTTAKWTTTTAAKKKKKKWMK",
+    ".....KRRRRRMKTAWWTTTTTTTTYOWWWSK",
+    ".....KRRRRMRKTAKWTTTTTTTTYOWWSSK",
+    ".....KRRRMRRKTWWTTTTTTTTTYOWWWSK",
+    "......KMMYOWWSWTTTTTKKKKKKKKKOMK",
+    "........KYYWWSYYYYYYOK......KOMK",
+    "........KOOWSOOOOOOOOK.......KK.",
+    ".........KATWWTATTTTTK..........",
+    ".........KAKWTTATTTTTTK.........",
+    "........KAWWTTTATTTTTTTK........",
+    "........KWKTTTTATTTTTTTK........",
     "........KATTTTTATTTTTTK.........",
     "........KATTTTTTATTTTTK.........",
     "........KATTTTTTATTTTTK.........",
