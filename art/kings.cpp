@@ -36,7 +36,7 @@ constexpr std::string_view KingOfClubs[] = {
     ".KWWSK...KWWKWWWSWWKWSK...KYK...",
     ".KWWSK...KWWWWWSKWWWWSK..KYYYK..",
     ".KWWSK...KWWWMMMMMMWWSK..KKYKK..",
-    "KKWWSKK.KKMMMMMRRMMMMMKKKWYOYOK.",
+    "KKWWSKK.KKWKMMMRRMMMKSKKKWYOYOK.",
     "KRRRRRKKWWKRMMMMMMRMMKWWKOOOOOK.",
     ".KMMK.KWWKWKRMRMMMMMKWKWKYYOOOK.",
     ".KWWSYOKWWWWKRMMMRMKWWWWKWYOOSK.",
@@ -158,9 +158,9 @@ constexpr std::string_view KingOfSpades[] = {
 // to the divider, with one fold straight down.
 constexpr std::string_view KingOfDiamonds[] = {
     ".............KKKKK.....KK....KK.",
-    "............KRRRRMK...KWK...KOMK",
-    "...........KRRRRRMMK.KWSK...KOMK",
-    "..........KYRRYRRYMK.KWSDKK.KOMK",
+    "............KRRMMMK...KWK...KOMK",
+    "...........KRMYMMMMK.KWSK...KOMK",
+    "..........KYRMYMMYMK.KWSDKK.KOMK",
     ".........KYYYYYYYYOK.KWSDDDKKOMK",
     ".........KOBOOROOBOKKWSDDDDKKOMK",
     "..........KWWWWWSDSDKKWSDDDKKOMK",
