@@ -49,14 +49,14 @@ constexpr std::string_view KingOfClubs[] = {
     ".......KBNBKBBBKKBBNKKBBBNBK....",
     ".......KBBBKBBBBBBBNNKBBNBBK....",
     ".......KKKKKBBBBBBBNNNKKKKKK....",
-    "........KBBBBBBBBBBBNNNK........",
-    "........KBBBBBBBBBBBBYYK........",
-    "........KBBBBBBNBYYYYOOK........",
-    "........KBBBBYYYYOOOONNK........",
-    "........KBYYYOOOOBBBBNNK........",
-    "........KOOOBBBBBBBBBNNK........",
-    "........KBBBBBBBBBBBBNNK........",
-    "........KBBBBBBBBBBBBNNK........",
+    "........KBBBBBNBBBBBBNNNK.......",
+    ".......KBBBBBBNBBBBBYYYYOK......",
+    ".......KBBBBBNBBYYYYOOOONK......",
+    ".......KBBBBYYYYOOOOBNNNK.......",
+    "......KBYYYYOOOOBBBBBNNNK.......",
+    "......KYOOOONBBBBBBBBNNNK.......",
+    "......KOBBBBNBBBBBBBBNNNK.......",
+    "......KBBBBBNBBBBBBBBNNNK.......",
 };
 // King of hearts: a white-haired king, full face under a crown of three fleurons on a gold band set
 // with pearls and a red stone. Arched grey brows over navy eyes, a long nose with a dark tip, a red
