@@ -146,7 +146,7 @@ constexpr std::string_view KingOfSpades[] = {
     "........KFPPPPFWWFPPPPK.........",
     "........KFPPPPFWWFPPPPK.........",
 };
-// King of diamonds: in profile, facing left, a red cap under a low gold circlet of small points set
+// King of diamonds: in profile, facing left, a maroon cap under a low gold circlet of small points set
 // with blue and red stones, grey hair falling in strands behind his head to the nape: a straight
 // forehead, a grey brow over one eye, a nose tip standing out, a grey moustache over red lips and a
 // short pointed grey beard. An ermine collar at the nape runs on down the front of his teal mantle,
