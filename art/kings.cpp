@@ -15,8 +15,8 @@ namespace {
 // clang-format off
 // King of clubs: full face under an arched crown, a gold arch over a blue cap topped by a knob, on a
 // gold band set with green and red stones. Brown hair at the temples, bushy brown brows over black
-// eyes set wide, a nose with a dark tip, white cheeks, and under them a full brown beard with red
-// strands, trimmed to a point, the moustache over a red mouth. An ermine cape collar lies on his
+// eyes set wide, a nose with a dark tip, white cheeks, and under them a full brown beard lit on its
+// left, rounded from a short moustache and trimmed to a point, a red mouth in it. An ermine cape collar lies on his
 // sloped shoulders round the beard, a gold chain with a medallion below it.
 // Both arms bend at the elbow: one fist, raised to the shoulder from a gold cuff, grips a broad
 // pointed sword upright, the grip showing between the red guard and the fist and again above the
@@ -35,11 +35,11 @@ constexpr std::string_view KingOfClubs[] = {
     ".KWWSK...KWMMMWWWWMMMSK....K....",
     ".KWWSK...KWWKWWWSWWKWSK...KYK...",
     ".KWWSK...KWWWWWSKWWWWSK..KYYYK..",
-    ".KWWSK...KWWWMMMMMMWWSK..KKYKK..",
+    ".KWWSK...KWWWWMMMMWWWSK..KKYKK..",
     "KKWWSKK.KKWKMMMRRMMMKSKKKWYOYOK.",
-    "KRRRRRKKWWKRMMMMMMRMMKWWKOOOOOK.",
-    ".KMMK.KWWKWKRMRMMMMMKWKWKYYOOOK.",
-    ".KWWSYOKWWWWKRMMMRMKWWWWKWYOOSK.",
+    "KRRRRRKKWWKRMMMMMMMMMKWWKOOOOOK.",
+    ".KMMK.KWWKWKRMMMMMMMKWKWKYYOOOK.",
+    ".KWWSYOKWWWWKRMMMMMKWWWWKWYOOSK.",
     "KWWWSYOBKWKWWKRMMMKWWKWKKWWWWSK.",
     ".KWWSYOBBKWWWWKRMKWWWWKBBKWWSK..",
     ".KMMKBBNBBKWKWWKKWWKWKBNBKRRMK..",
