@@ -16,8 +16,8 @@ namespace {
 // King of clubs: full face under an arched crown, a gold arch over a blue cap topped by a knob, on a
 // gold band set with green and red stones. Brown hair at the temples, bushy brown brows over black
 // eyes set wide, a nose with a dark tip, white cheeks, and under them a full brown beard lit on its
-// left, rounded from a short moustache and trimmed to a point, a red mouth in it. An ermine cape collar lies on his
-// sloped shoulders round the beard, a gold chain with a medallion below it.
+// left, rounded from a short moustache and trimmed to a point, a red mouth in it. An ermine cape
+// collar lies on his sloped shoulders round the beard, a gold chain with a medallion below it.
 // Both arms bend at the elbow: one fist, raised to the shoulder from a gold cuff, grips a broad
 // pointed sword upright, the grip showing between the red guard and the fist and again above the
 // gold pommel; the other hand, the forearm slanting up from a red cuff, cups an orb with a cross on
