@@ -13,11 +13,11 @@ namespace {
 // headgear down to below the divider's lowest step (rows under the divider do not show).
 
 // clang-format off
-// King of clubs: full face under an arched crown, a gold arch over a blue cap topped by a knob, on a
-// gold band set with green and red stones. Brown hair at the temples, bushy brown brows over black
-// eyes set wide, a nose with a dark tip, white cheeks, and under them a full brown beard lit on its
-// left, rounded from a short moustache and trimmed to a point, a red mouth in it. An ermine cape
-// collar lies on his sloped shoulders round the beard, a gold chain with a medallion below it.
+// King of clubs: full face under an arched crown, a gold arch over a blue cap topped by a knob, on
+// a gold band set with green and red stones. Brown hair at the temples, bushy brown brows over
+// black eyes set wide, a nose with a dark tip, white cheeks, and under them a full brown beard lit
+// on its left, rounded from a short moustache and trimmed to a point, a red mouth in it. An ermine
+// cape collar lies on his sloped shoulders round the beard, a gold chain with a medallion below it.
 // Both arms bend at the elbow: one fist, raised to the shoulder from a gold cuff, grips a broad
 // pointed sword upright, the grip showing between the red guard and the fist and again above the
 // gold pommel; the other hand, the forearm slanting up from a red cuff, cups an orb with a cross on
@@ -60,11 +60,12 @@ constexpr std::string_view KingOfClubs[] = {
 };
 // King of hearts: a white-haired king, full face under a crown of three fleurons on a gold band set
 // with pearls and a red stone. Arched grey brows over navy eyes, a long nose with a dark tip, a red
-// lip and no moustache; a short silver beard with grey strands, outlined, pointed, below the cheeks.
+// lip and no moustache; a short silver beard with grey strands, outlined, pointed, below the
+// cheeks.
 // A blue cape on sloped shoulders, hemmed in ermine; red sleeves.
-// One broad straight sword, grey and silver in a black outline: its grip hidden in his raised
-// fist, the thumb over it against a gold guard, and the blade on the same line behind his head and
-// out at the upper left; the sword arm bends at the elbow, the forearm up from it to a blue cuff.
+// One broad straight sword, grey and silver in a black outline: its grip hidden in his raised fist,
+// the thumb over it against a gold guard, and the blade on the same line behind his head and out at
+// the upper left; the sword arm bends at the elbow, the forearm up from it to a blue cuff.
 // His other arm hangs from the shoulder and turns in at a blue cuff, the hand laid on the gold
 // belt. Below it the robe flares a little to the divider.
 constexpr std::string_view KingOfHearts[] = {
@@ -109,8 +110,8 @@ constexpr std::string_view KingOfHearts[] = {
 // edged in fuchsia hanging from under the beard; it draws in to a waist and flares a little towards
 // the divider, with a fold on the right. One arm akimbo: the purple sleeve, lit in fuchsia, runs
 // down and out to the elbow, the forearm comes back from it to a gold cuff and a hand on his hip.
-// The other hand holds at his side a long narrow sword that leans out to the upper right, its
-// grip through the fist between guard and pommel.
+// The other hand holds at his side a long narrow sword that leans out to the upper right, its grip
+// through the fist between guard and pommel.
 constexpr std::string_view KingOfSpades[] = {
     "...........K...K...K.........K..",
     "..........KYK.KYK.KOK.......KWK.",
@@ -146,12 +147,12 @@ constexpr std::string_view KingOfSpades[] = {
     "........KFPPPPFWWFPPPPK.........",
     "........KFPPPPFWWFPPPPK.........",
 };
-// King of diamonds: in profile, facing left, a maroon cap under a low gold circlet of small points set
-// with blue and red stones, grey hair falling in strands behind his head to the nape: a straight
-// forehead, a grey brow over one eye, a nose tip standing out, a grey moustache over red lips and a
-// short pointed grey beard. An ermine collar at the nape runs on down the front of his teal mantle,
-// lit in aqua on the left, to the hem. His near arm, in a red undersleeve, turns in at a gold cuff,
-// the hand on his gold belt, the ermine edge passing behind it.
+// King of diamonds: in profile, facing left, a maroon cap under a low gold circlet of small points
+// set with blue and red stones, grey hair falling in strands behind his head to the nape: a
+// straight forehead, a grey brow over one eye, a nose tip standing out, a grey moustache over red
+// lips and a short pointed grey beard. An ermine collar at the nape runs on down the front of his
+// teal mantle, lit in aqua on the left, to the hem. His near arm, in a red undersleeve, turns in at
+// a gold cuff, the hand on his gold belt, the ermine edge passing behind it.
 // His far arm reaches out to an axe held upright behind him, its haft through his fist under his
 // thumb, and at the top of the haft a crescent blade, its back on the haft, its horns up and down
 // and its curved edge, white and silver, turned toward him. Under the belt the robe flares a little
