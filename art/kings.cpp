@@ -180,7 +180,7 @@ constexpr std::string_view KingOfDiamonds[] = {
     ".....KRRRRRMKTTWWTTTTTTTTYOWWWSK",
     ".....KRRRRMRKTTKWTTTTTTTTYOWWSSK",
     ".....KRRRMRRKTWWTTTTTTTTTYOWWWSK",
-    "......KMMYOWWSWTTTTTKKKKKKKKKOMK",
+    "......KMMYOWWSTTTTTTKKKKKKKKKOMK",
     "........KYYWWSYYYYYYOK......KOMK",
     "........KOOWSOOOOOOOOK.......KK.",
     ".........KATWWTATTTTTK..........",
