@@ -151,8 +151,9 @@ constexpr std::string_view KingOfSpades[] = {
 // set with blue and red stones, grey hair falling in strands behind his head to the nape: a
 // straight forehead, a grey brow over one eye, a nose tip standing out, a grey moustache over red
 // lips and a short pointed grey beard. An ermine collar at the nape runs on down the front of his
-// teal mantle, lit in aqua on the left, to the hem. His near arm, in a red undersleeve, turns in at
-// a gold cuff, the hand on his gold belt, the ermine edge passing behind it.
+// teal mantle, lit in aqua on the left, to the hem. His near arm, a red undersleeve puffed over a
+// hanging teal sleeve, turns in at a gold cuff, the hand on his gold belt, the ermine edge passing
+// behind it.
 // His far arm reaches out to an axe held upright behind him, its haft through his fist under his
 // thumb, and at the top of the haft a crescent blade, its back on the haft, its horns up and down
 // and its curved edge, white and silver, turned toward him. Under the belt the robe flares a little
@@ -180,12 +181,12 @@ constexpr std::string_view KingOfDiamonds[] = {
     ".....KRRRRRMKTTWWTTTTTTTTYOWWWSK",
     ".....KRRRRMRKTTKWTTTTTTTTYOWWSSK",
     ".....KRRRMRRKTWWTTTTTTTTTYOWWWSK",
-    "......KMMYOWWSTTTTTTKKKKKKKKKOMK",
-    "........KYYWWSYYYYYYOK......KOMK",
-    "........KOOWSOOOOOOOOK.......KK.",
-    ".........KATWWTATTTTTK..........",
-    ".........KAKWTTATTTTTTK.........",
-    "........KAWWTTTATTTTTTTK........",
+    ".....KKMMYOWWSTTTTTTKKKKKKKKKOMK",
+    ".....KATKYYWWSYYYYYYOK......KOMK",
+    ".....KATKOOWSOOOOOOOOK.......KK.",
+    ".....KATTKATWWTATTTTTK..........",
+    "......KATKAKWTTATTTTTTK.........",
+    ".......KKAWWTTTATTTTTTTK........",
     "........KWKTTTTATTTTTTTK........",
     "........KATTTTTATTTTTTK.........",
     "........KATTTTTTATTTTTK.........",
