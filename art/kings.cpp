@@ -80,7 +80,7 @@ constexpr std::string_view KingOfHearts[] = {
     "........KKKWWNWWSWNWSK..........",
     "..........KWWWWWSWWWSK..........",
     "..........KWWWWSKWWWSK..........",
-    "..........KKSDSRRSDSKKKK...K....",
+    "..........KKSDSRMSDSKKKK...K....",
     ".........KBKSDSSDSSDKKWWKKKYK...",
     "......KBBBBBKSDSDSDKNKSSWWKYKKK.",
     "....KBBBBBBBBKSDSDKBNKDDSSYWWWSK",
