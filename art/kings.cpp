@@ -13,112 +13,118 @@ namespace {
 // headgear down to below the divider's lowest step (rows under the divider do not show).
 
 // clang-format off
-// King of clubs: full face under a wide, low crown of three knobbed points over a blue cap, brown
-// hair at the temples, bushy brown brows over black eyes with a white row between, a silver nose,
-// and a full brown beard lit down its left side, trimmed to a point, with a moustache over a red
-// mouth. A gold chain over sloped shoulders with a medallion under the beard.
+// King of clubs: full face under an arched crown, a gold arch over a blue cap topped by a knob, on
+// a gold band set with green and red stones. Brown hair at the temples, bushy brown brows over
+// black eyes set wide, a nose with a dark tip, white cheeks, and under them a full brown beard lit
+// on its left, rounded from a short moustache and trimmed to a point, a red mouth in it. An ermine
+// cape collar lies on his sloped shoulders round the beard, a gold chain with a medallion below it.
 // Both arms bend at the elbow: one fist, raised to the shoulder from a gold cuff, grips a broad
 // pointed sword upright, the grip showing between the red guard and the fist and again above the
 // gold pommel; the other hand, the forearm slanting up from a red cuff, cups an orb with a cross on
-// its palm, thumb and fingers round it. Under the arms the robe draws in to a gold sash that
-// follows the divider.
+// its palm, thumb and fingers round it. Under the arms the robe, shaded on its right, falls broad
+// to a gold sash that follows the divider.
 constexpr std::string_view KingOfClubs[] = {
-    "...K.....KK....KK....KK.........",
-    "..KWK...KYOK..KYOK..KYOK........",
-    ".KWWSK..KYYKBBKYYKBNKYYK........",
-    ".KWWSK..KYYYYYYYYYYYYYOK........",
-    ".KWWSK..KYRYYYYBBYYYYROK........",
+    "...K...........KK...............",
+    "..KWK.........KYOK..............",
+    ".KWWSK.....KKKKYOKKKK...........",
+    ".KWWSK....KBBBBYOBBNNK..........",
+    ".KWWSK...KYKBBBYOBBNKOK.........",
+    ".KWWSK..KYYYGYYRRYYGYYOK........",
     ".KWWSK..KOOOOOOOOOOOOOOK........",
     ".KWWSK...KMWWWWWWWWWSMK.........",
-    ".KWWSK...KMWMMWWWWMMSMK.........",
-    ".KWWSK...KMWWWWWWWWWSMK....K....",
-    ".KWWSK...KMWKKWWSWKKSMK...KYK...",
-    ".KWWSK...KMMWWWSSWWWMMK..KYYYK..",
-    ".KWWSK...KMMWMMMMMMWMMK..KKYKK..",
-    "KKWWSKK.KKMMMMMRRMMMMMK.KWYOYOK.",
-    "KRRRRRKKBBKRMMMMMMMMMKBBKOOOOOK.",
-    ".KMMK.KYBBBKMRMMMMMMKBBYKYYOOOK.",
-    ".KWWSYOBYBBKMRMMMMMMKBYNKWYOOSK.",
-    "KWWWSYOBBYBBKMRMMMMKBYBNKWWWWSK.",
-    ".KWWSYOBBNYBBKMMMMKBYBBNBKWWSK..",
-    ".KMMKBBNBBBKYBKMMKBYKBBNBKRRMK..",
-    ".KYOKKBBNBBKBYBKKBYNKBBNBKBNBK..",
+    ".KWWSK...KWMMMWWWWMMMSK....K....",
+    ".KWWSK...KWWKWWWSWWKWSK...KYK...",
+    ".KWWSK...KWWWWWSKWWWWSK..KYYYK..",
+    ".KWWSK...KWWWWMMMMWWWSK..KKYKK..",
+    "KKWWSKK.KKWKMMMRRMMMKSKKKWYOYOK.",
+    "KRRRRRKKWWKRMMMMMMMMMKWWKOOOOOK.",
+    ".KMMK.KWWKWKRMMMMMMMKWKWKYYOOOK.",
+    ".KWWSYOKWWWWKRMMMMMKWWWWKWYOOSK.",
+    "KWWWSYOBKWKWWKRMMMKWWKWKKWWWWSK.",
+    ".KWWSYOBBKWWWWKRMKWWWWKBBKWWSK..",
+    ".KMMKBBNBBKWKWWKKWWKWKBNBKRRMK..",
+    ".KYOKKBBNBBKKWWWWWWKKBBNBKBNBK..",
     "..KK..KBBNBKBBYYYYBNKBBNKBNBK...",
-    "......KBBNBKBBKYOKNNKBBNBBNBK...",
-    ".......KBNBKBBBKKBNNKKBBBNBK....",
-    ".......KBBBKBNBBBBNNNKBBBNBK....",
-    ".......KKKKKBNBBBBNNNNKKKKKK....",
-    "........KBBBBNBBBBBBNNNK........",
-    "........KBBBBBNBBBBBYYNK........",
-    ".........KBBBBNBYYYYOOK.........",
-    ".........KBBYYYYOOOONNK.........",
-    ".........KYYOOOOBBBBNNK.........",
-    ".........KOOBBBBBBBBNNK.........",
-    ".........KBBBBBBBBBBNNK.........",
-    ".........KBBBBBBBBBBNNK.........",
+    "......KBBNBKBBKYOKBNKBBNBBNBK...",
+    ".......KBNBKBBBKKBBNKKBBBNBK....",
+    ".......KBBBKBBBBBBBNNKBBNBBK....",
+    ".......KKKKKBBBBBBBNNNKKKKKK....",
+    "........KBBBBBNBBBBBBNNNK.......",
+    ".......KBBBBBBNBBBBBYYYYOK......",
+    ".......KBBBBBNBBYYYYOOOONK......",
+    ".......KBBBBYYYYOOOOBNNNK.......",
+    "......KBYYYYOOOOBBBBBNNNK.......",
+    "......KYOOOONBBBBBBBBNNNK.......",
+    "......KOBBBBNBBBBBBBBNNNK.......",
+    "......KBBBBBNBBBBBBBBNNNK.......",
 };
-// King of hearts: full face under a crown of three pointed tines set with red stones, olive brows
-// over navy eyes, a small red lip and no moustache over a fair-brown beard, outlined, lit in gold
-// strands down its left side; a blue collar on sloped shoulders and blue cuffs.
-// One broad straight sword, grey and silver in a black outline: its grip hidden in his raised
-// fist, the thumb over it against a gold guard, and the blade on the same line behind his head and
-// out at the upper left. His other hand rests on the gold belt, the fingers closed over it.
+// King of hearts: a white-haired king, full face under a crown of three fleurons on a gold band set
+// with pearls and a red stone. Arched grey brows over navy eyes, a long nose with a dark tip, a red
+// lip and no moustache; a short silver beard with grey strands, outlined, pointed, below the
+// cheeks.
+// A blue cape on sloped shoulders, hemmed in ermine; red sleeves.
+// One broad straight sword, grey and silver in a black outline: its grip hidden in his raised fist,
+// the thumb over it against a gold guard, and the blade on the same line behind his head and out at
+// the upper left; the sword arm bends at the elbow, the forearm up from it to a blue cuff.
+// His other arm hangs from the shoulder and turns in at a blue cuff, the hand laid on the gold
+// belt. Below it the robe flares a little to the divider.
 constexpr std::string_view KingOfHearts[] = {
-    ".K........K....KK....K..........",
-    "KWKK.....KYK..KYYK..KYK.........",
-    "KSWWKK...KYYKKYRRYKKYOK.........",
-    "KDSSWWKK.KYYYYYYYYYYYOK.........",
-    ".KDDSSWWKKYBYYRYYRYYBOK.........",
+    ".K.........K...KK...K...........",
+    "KWKK.....KKYK.KYOK.KOK..........",
+    "KSWWKK...KYYYKYYOOKYOOK.........",
+    "KDSSWWKK.KKYK.KYOK.KOK..........",
+    ".KDDSSWWKKYWYWYRRYWYWOK.........",
     "..KKDDSSWKOOOOOOOOOOOOK.........",
-    "....KKDDSSKWWWWWWWWWSK..........",
-    "......KKDDKWOOWWWWOOSK..........",
-    "........KKKWNKWWWWKNSK..........",
+    "....KKDDSSKSWWWWWWWWSK..........",
+    "......KKDDKWDDWWWWDDSK..........",
+    "........KKKWWNWWSWNWSK..........",
     "..........KWWWWWSWWWSK..........",
-    "..........KWWWWSSWWWSK..........",
-    "..........KOWWWRMWWWOKKK...K....",
-    ".........KKOYOOOOOOOOKWWKKKYK...",
-    ".......KBBKOYOOOOOOOOKSSWWKYKKK.",
-    ".....KBBBNKOYOOOYOOOOKDDSSYWWWSK",
-    "....KBBBBBNKOYOOYOOOKKKKDDOSWWSK",
-    "...KNNNNKKKKOYOYOOOOKNNNKOKKWWSK",
-    "...KRRRMKRRRKOYOOOOKKRRMMKBBBBNK",
-    "...KRRRMKRRRRKOYOOKRKRRMMKRRRMMK",
-    "...KRRRMKRRRRRKOOKMMKRRMMKRRRMMK",
-    "...KRRRMKKKKRRRKKRMMKRRMMKRRRMMK",
-    "....KBBNWWSKKRRRRRMMKRRRMRRRRMMK",
-    ".....KBNWWWSKRRRRRRMMKRRMRRMMMK.",
-    "......KKWSWSKYYYYYYYYYKKKKKKKK..",
-    "......KOOOOOOOOOOOOOOOK.........",
-    "......KKKKKKKRRRRRMRMMK.........",
-    ".........KRRRMRRRRMRMMK.........",
-    "..........KRRMRRRMRRMK..........",
-    "..........KRRRMRRMRRMK..........",
-    "..........KMRRMRRRRRMK..........",
-    "..........KMRRMRRRRRMK..........",
-    "..........KMRRMRRRRRMK..........",
-    "..........KMRRMRRRRRMK..........",
+    "..........KWWWWSKWWWSK..........",
+    "..........KKSDSRMSDSKKKK...K....",
+    ".........KBKSDSSDSSDKKWWKKKYK...",
+    "......KBBBBBKSDSDSDKNKSSWWKYKKK.",
+    "....KBBBBBBBBKSDSDKBNKDDSSYWWWSK",
+    "...KBBBBBBNBBBKSDKBNKKKKDDOSWWSK",
+    "..KWWKWWWKWWWKKWWKWWKNNNKOKKWWSK",
+    "..KWKWWWKWWWKWWKWWWKRRRK.KBBBBNK",
+    "..KRRRMKRRRRRRRRRMMKRRMK.KRRRMMK",
+    "..KRRRMKRRRRRRRRRMMKRRMK.KRRRMMK",
+    "..KRRRMKRRRRRRRRMMMKRRRMKRRRRMMK",
+    "...KRRMMKRRRRRRRRMMKKRRRMRRRMMMK",
+    "....KBBNWRRRRRRRRMMKKKRRRRRMMMK.",
+    ".....KBNWWWSYYYYYYYYYKKKMMMMKK..",
+    "......KKWSWSOOOOOOOOOOOKKKKK....",
+    "........KKKRRRRRMRRRRMMK........",
+    "..........KRRRRRMRRRRMMK........",
+    ".........KRRRRRMRRRRRMMK........",
+    ".........KRRRRRMRRRRRMMK........",
+    "........KRRRRRRMRRRRRMMK........",
+    "........KRRRRRRMRRRRRMMK........",
+    "........KRRRRRRMRRRRRMMK........",
+    "........KRRRRRRMRRRRRMMK........",
 };
-// King of spades: a long, narrow full face under a tall open crown of three spikes on a brim
-// wider than the head, heavy grey brows, a long grey beard broad at the cheeks and forked in two
-// locks that fall in waves. His purple mantle, gold on the shoulders, a narrow fuchsia stole
-// hanging from under the beard; it draws in to a waist and flares a little towards the divider,
-// with a fold on the right. One arm akimbo: the purple sleeve, lit in fuchsia, runs down and out
-// to the elbow, the red forearm comes back from it to a gold cuff and a hand closed on his hip.
-// The other hand holds at his side a long narrow sword that leans out to the upper right, its
-// grip through the fist between guard and pommel.
+// King of spades: a long, narrow full face under a tall open crown of three slender spikes, a
+// fuchsia stone on its band and a braided brim wider than the head. Heavy straight grey brows low
+// over close-set black eyes, a long nose with a dark tip, a long grey beard broad at the cheeks and
+// forked in two locks that fall in waves. His purple mantle, gold on the shoulders, an ermine stole
+// edged in fuchsia hanging from under the beard; it draws in to a waist and flares a little towards
+// the divider, with a fold on the right. One arm akimbo: the purple sleeve, lit in fuchsia, runs
+// down and out to the elbow, the forearm comes back from it to a gold cuff and a hand on his hip.
+// The other hand holds at his side a long narrow sword that leans out to the upper right, its grip
+// through the fist between guard and pommel.
 constexpr std::string_view KingOfSpades[] = {
     "...........K...K...K.........K..",
-    "..........KYK.KYK.KYK.......KWK.",
-    "..........KYK.KYK.KYK......KWSK.",
-    "..........KYYKYYYKYYK......KWSK.",
-    "..........KYYYYRYYYOK......KWSK.",
-    ".........KKYBYYYYYBOKK.....KWSK.",
-    ".........KOOOOOOOOOOOK.....KWSK.",
+    "..........KYK.KYK.KOK.......KWK.",
+    "..........KYK.KYK.KOK......KWSK.",
+    "..........KYK.KYK.KOK......KWSK.",
+    "..........KYYKYYYKYOK......KWSK.",
+    ".........KKYYYYFYYYOKK.....KWSK.",
+    ".........KYOYOYOYOYOOK.....KWSK.",
     ".........KKDWWWWWWWDKK....KWSK..",
-    "..........KWDDWWWDDSK.....KWSK..",
-    "..........KWWNWWWNWSK.....KWSK..",
+    "..........KWDDDWDDDSK.....KWSK..",
+    "..........KWWKWWWKWSK.....KWSK..",
     "..........KWWWWSWWWSK.....KWSK..",
-    "..........KWWWKSKWWSK.....KWSK..",
+    "..........KWWWWSKWWSK.....KWSK..",
     "..........KWDDDDDDDSK....KWSK...",
     ".......KYYKDSDMMMDDDKYYK.KWSK...",
     ".....KYYFKDDSDDDSDDDDKPYKKWSK...",
@@ -127,60 +133,61 @@ constexpr std::string_view KingOfSpades[] = {
     ".KFPPPK.KFKDDSDKDDSDKFPKKKKKKKK.",
     "KFPPPK..KFKDSDKFKDSDKFKYYYYYOOOK",
     "KPPPKKKKKKPKSDKFKSDKFPKKKKMMKKKK",
-    "KPRRRRRYWWKPKDKFKDKPPPYYKWWWSK..",
-    "KPMMMMMOWWSKPKPFFKPPPPYOKWWWSK..",
-    ".KKKKKKKKWSKPPPFFPFPPPYOKWWWSK..",
-    ".........KKPPPPFFPFPPKKKKKMMK...",
-    "..........KPPPPFFPPFPK...KYOK...",
-    "..........KPPPPFFPPFPK..........",
-    ".........KFPPPPFFPPPFPK.........",
-    ".........KFPPPPFFPPPPFPK........",
-    ".........KFPPPPFFPPPPPPK........",
-    "........KFPPPPPFFPPPPPK.........",
-    "........KFPPPPPFFPPPPPK.........",
-    "........KFPPPPPFFPPPPPK.........",
-    "........KFPPPPPFFPPPPPK.........",
+    "KFFFFFYOWWWPKDKWKDKPPPYYKWWWSK..",
+    "KPPPPPYOWWSKPKFWWKPPPPYOKSWWSK..",
+    ".KKKKKKKKWSKPPFWKFFPPPYOKWWSK...",
+    ".........KKPPPFWWFFPPKKKKKMMK...",
+    "..........KPPPFKWFPFPK...KYOK...",
+    "..........KPPPFWWFPFPK..........",
+    ".........KFPPPFWKFPPFPK.........",
+    ".........KFPPPFWWFPPPFPK........",
+    ".........KFPPPFWWFPPPPPK........",
+    "........KFPPPPFWWFPPPPK.........",
+    "........KFPPPPFKWFPPPPK.........",
+    "........KFPPPPFWWFPPPPK.........",
+    "........KFPPPPFWWFPPPPK.........",
 };
-// King of diamonds: in profile, facing left, under a crown of three points, grey hair falling in
-// strands behind his head to the nape: a straight forehead, a brow over one eye, a nose tip
-// standing out, a grey moustache over red lips and a short pointed grey beard. Sloped shoulders
-// lit in aqua on the left; the mantle's gold edge runs from his far shoulder across the chest to
-// the hip, and his near hand, from a red undersleeve across his chest, grips it there, the edge
-// passing behind the fist.
+// King of diamonds: in profile, facing left, a maroon cap under a low gold circlet of small points
+// set with blue and red stones, grey hair falling in strands behind his head to the nape: a
+// straight forehead, a grey brow over one eye, a nose tip standing out, a grey moustache over red
+// lips and a short pointed grey beard. An ermine collar at the nape runs on down the front of his
+// teal mantle, lit in aqua on the left, to the hem. His near arm, a red undersleeve puffed over a
+// hanging teal sleeve, turns in at a gold cuff, the hand on his gold belt, the ermine edge passing
+// behind it.
 // His far arm reaches out to an axe held upright behind him, its haft through his fist under his
-// thumb, and at the top of the haft a crescent head, its curved edge white and silver, turned
-// toward him. Under the arms the robe draws in to a waist and flares a little to the divider,
-// with one fold straight down.
+// thumb, and at the top of the haft a crescent blade, its back on the haft, its horns up and down
+// and its curved edge, white and silver, turned toward him. Under the belt the robe flares a little
+// to the divider, with one fold straight down.
 constexpr std::string_view KingOfDiamonds[] = {
-    ".............................KK.",
-    "...........K...KK...K....KK.KOMK",
-    "..........KYK.KYYK.KYK..KWSKKOMK",
-    "..........KYYKYYYOKYOK.KWSDDDOMK",
-    "..........KYYYYYYYYYOK.KWSDDDOMK",
-    "..........KYRYYBYYRYOK.KWSDDDOMK",
-    "..........KOOOOOOOOOOK..KWSKKOMK",
-    "...........KWWWWWSKSDDK..KK.KOMK",
-    "...........KDDDWWSKSDDK.....KOMK",
-    "...........KWKWWWSKDSDDK....KOMK",
-    "..........KWWWWWWSKDSDDK....KOMK",
-    ".........KWWWWWWWSKSDSDDK...KOMK",
-    "..........KDDDWWWSKSDSDK....KOMK",
-    "..........KRMSDDDDKDSDK.....KOMK",
-    "..........KSDDSDDDKDSK......KOMK",
-    "..........KSDDDSDKSDKKK.....KOMK",
-    ".........KKKSDDKYYYYYOK.....KOMK",
-    ".......KKAATKDKTTTTTYOTK....KOMK",
-    "......KAATTTTKTTTTTYOAAKKKKKKWMK",
-    ".....KRRRRRMKKWSKKYOTTTTTYOWWWSK",
-    ".....KRRRRMRYOWWWSKTTTTTTYOWWSSK",
-    ".....KRRRMRRYOWSWSKTTTTTTYOWWWSK",
-    "......KMMRRMYOWWSKKTKKKKKKKKKOMK",
-    ".......KKMMMMYOTTTTTK.......KOMK",
-    ".........KATTYOTTTTTK........KK.",
-    ".........KATYOTATTTTTK..........",
-    ".........KAYOTTATTTTTTK.........",
-    "........KAYOTTTATTTTTTTK........",
-    "........KYOTTTTATTTTTTTK........",
+    ".............KKKKK.....KK....KK.",
+    "............KRRMMMK...KWK...KOMK",
+    "...........KRMYMMMMK.KWSK...KOMK",
+    "..........KYRMYMMYMK.KWSDKK.KOMK",
+    ".........KYYYYYYYYOK.KWSDDDKKOMK",
+    ".........KOBOOROOBOKKWSDDDDKKOMK",
+    "..........KWWWWWSDSDKKWSDDDKKOMK",
+    "..........KDDWWWSDSDKKWSDKK.KOMK",
+    "..........KWKWWWSDSDKKWSK...KOMK",
+    ".........KWWWWWSDSDDK.KWK...KOMK",
+    "........KWWWWWWSDSDDK..KK...KOMK",
+    ".........KSWWWWSDSDDK.......KOMK",
+    ".........KDDDWWSSDSDK.......KOMK",
+    ".........KRMDDWSDSDDK.......KOMK",
+    ".........KSDDDSDSDK.........KOMK",
+    ".........KSDSDDSDK..........KOMK",
+    "..........KSDKWWWWWK........KOMK",
+    ".......KKAATTTTWWTTTTKK.....KOMK",
+    "......KAATTTTTTKWTTTTAAKKKKKKWMK",
+    ".....KRRRRRMKTTWWTTTTTTTTYOWWWSK",
+    ".....KRRRRMRKTTKWTTTTTTTTYOWWSSK",
+    ".....KRRRMRRKTWWTTTTTTTTTYOWWWSK",
+    ".....KKMMYOWWSTTTTTTKKKKKKKKKOMK",
+    ".....KATKYYWWSYYYYYYOK......KOMK",
+    ".....KATKOOWSOOOOOOOOK.......KK.",
+    ".....KATTKATWWTATTTTTK..........",
+    "......KATKAKWTTATTTTTTK.........",
+    ".......KKAWWTTTATTTTTTTK........",
+    "........KWKTTTTATTTTTTTK........",
     "........KATTTTTATTTTTTK.........",
     "........KATTTTTTATTTTTK.........",
     "........KATTTTTTATTTTTK.........",

@@ -14,51 +14,54 @@ namespace {
 
 // clang-format off
 // Queen of clubs: a serene oval face, single dark eyes under thin arched auburn brows, a small
-// silver nose and small red lips, under a three-pointed gold crown, auburn hair falling to her
-// shoulders; she holds a yellow tulip in both hands, one rounded fist above the other round its
-// long stem, the bloom raised beside her head; a blue gown lit from the left, navy in the folds
-// and in the shadow under her forearms, flared hanging sleeves over red undersleeves.
+// silver nose and small lips, red shaded maroon, under a three-pointed gold crown, auburn hair
+// falling to her shoulders; a gold neckline dotted with red; she holds a three-petalled yellow
+// tulip in both hands, the bloom raised beside her head: each red undersleeve comes out of a blue
+// hanging sleeve to a gold cuff and a fist closed round the long stem, which shows between and
+// below them; a blue gown lit from the left, navy in the folds and under her forearms, drawn in
+// at the waist by a gold sash.
 constexpr std::string_view QueenOfClubs[] = {
     "............K..KK..K............",
     "...........KYKKYYKKYK...........",
     "..........KYYYYYYYYYOK..........",
     "..........KYRYYBBYYROK..........",
-    ".........KMKKKKKKKKKKMK.........",
-    "........KRMRKWWWWWSKMMRK...KK...",
-    "........KRMKWMMWWMMSKMRK..KYYK..",
-    ".......KRRMKMWWWWWWMKMRMKKYKYOK.",
+    ".........KMKKKKKKKKKKMK..K.K.K..",
+    "........KRMRKWWWWWSKMMRKKYKYKOK.",
+    "........KRMKWMMWWMMSKMRKKYYYYOK.",
+    ".......KRRMKMWWWWWWMKMRMKYYYYOK.",
     ".......KRRMKWWKWWKWSKMRMKYYYYOK.",
     "......KRRRMKWWWWSWWSKMRMKYYYOOK.",
     "......KRRRMKWWWWWWWSKMRMMKYOOK..",
-    "......KRRRMKWWWRRWWSKMRMMKKLKK..",
+    "......KRRRMKWWWRMWWSKMRMMKKLKK..",
     "......KRRRMRKWWWWWSKMMRMMKLGK...",
     ".....KRRRRMRRKWWWSKMMMRMMLGK....",
     ".....KRRRRMRRKKKKKMMMMRMLGK.....",
     "......KRRRMRRRKWSKMMMMRLGK......",
-    "...KBBKRRRMRRKYYYOKMMRLGKBNK....",
-    "...KBBBKRRMRKBBBBNKMMLGKBBBNK...",
-    "...KBNBKKKKKBBBBBNKWLGKKBBBNBK..",
-    "..KBBNBKBBBBBBBBBBKWSYRRKKBNBK..",
-    "..KBBNBKBBBBBBBBBKWWSYRRRRKBNBK.",
-    "..KBBNBKBBBBBBBBBLKWSYMMBBBBNBK.",
-    ".KBBBNBKBBKKKKKKLBBNNNNNNBBBNBK.",
-    ".KBBBNBBKKRRYWWWKNBBBBNNKKBBNBBK",
-    ".KBBBNBBRRRRYWWSKNBBBBNNBNKKKKKK",
-    ".KBBBNBBMMMMYWSKNNBBBBNNKK......",
-    ".KBBBBBBBBNNNLNNNNBBBBNNK.......",
-    "..KKKKKKKKNBLBBBBNBBBBNNK.......",
-    ".......KBBNBBBBBBNBBBBNNK.......",
-    ".......KBBNBBBBBBNBBBBNNK.......",
-    ".......KBBNBBBBBBNBBBBNNK.......",
-    ".......KBBNBBBBBBNBBBBNNK.......",
+    "...KBBKRRRMRRKBWSNKMMRLGKBNK....",
+    "..KBBBBKRRMRKYRYRYOKMLGKBBBBNK..",
+    ".KBBBNBKKKKKBBBBBNNWWWYRRRKBNBK.",
+    ".KBBBNBKBBBBNBBBBBWWWSYRRMKBNBK.",
+    ".KBBBNBKBBBBNBBBBNWWSYMMMKBBNBK.",
+    ".KBBBNBKKKKKKKKBBLGKKKKKKBBBNBK.",
+    "KBBBBNBRRRRRYWWWGNNNNNNNBBBBNBK.",
+    "KBBBBNBRRRRYWWWSNBBBBBNNKBBBNBBK",
+    "KBBBBNBMMMMYWWSNNBBBBBNNKKKKKKKK",
+    "KBBBBNBKKKKKKLGBBNBBBNNNK.......",
+    ".KBBBNBKBBBBLGBBBNBBOOOK........",
+    "..KKKKKKKBBLGBBBYYYOOOK.........",
+    "........KBBBYYYYYYYO............",
+    ".........KYYYYYY................",
+    ".........KYY....................",
+    "................................",
     "................................",
 };
-// Queen of hearts: a three-quarter face glancing aside, her eyes turned the way of her nose,
-// straight fair brows and a half smile lifted at one corner, under a gold crown on a red jewelled
-// band, golden hair falling in strands; her raised fist holds a red rose, the stem showing above
-// it and across her cuff; the other arm bends from its shoulder up to her breast, the fist closed
-// on the gold chain just under the ruby at its point, the chain running on down past the divider;
-// a red gown over a white kirtle, one fold each side of the chain, blue sleeves edged in navy.
+// Queen of hearts: a three-quarter face glancing aside, blue eyes under black lids turned the way
+// of her nose, straight fair brows and a half smile lifted at one corner, her jaw sloping to a
+// small chin, under a gold crown on a red jewelled band, golden hair falling in strands; her
+// raised fist holds a red rose, the stem showing above it and across her cuff; the other arm
+// bends from its shoulder up to her breast, the bare fist closed on the gold chain just under the
+// ruby at its point, the chain running on down past the divider twisted like a cord; a red gown
+// over a white kirtle, one fold each side of the chain, blue sleeves edged in navy.
 constexpr std::string_view QueenOfHearts[] = {
     "...............KK...............",
     "...........K..KYYK..K...........",
@@ -66,40 +69,41 @@ constexpr std::string_view QueenOfHearts[] = {
     ".........KKYYKKYYKKYOKK.........",
     "........KOKRYRRYRRYRMKOK........",
     "........KOKKKKKKKKKKKKOK........",
-    "........KOYKWWWWWWWSKOOK........",
+    "........KOYYKWWWWWSKOOOK........",
     "..KKK..KYOYKWOOWOOWSKYOK........",
     ".KRRMK.KYOYKWWWWWWWSKYOYK.......",
-    "KRMRRMKKYYOKWKNWKNWSKYYOK.......",
-    "KRRMRMKKYYOKWWWSWWWSKYYOYK......",
+    "KRMRRMKKYYOKWKKWKKWSKYYOK.......",
+    "KRRMRMKKYYOKWBWWBWWSKYYOYK......",
     "KMRRMMKKOYOKWWSWWWWSKYYOOK......",
     ".KMMMK.KOYYKWWWWMWWSKYOYOK......",
-    "..GL...KOYYOKWRRWWWSKYOYOK......",
-    ".KKLK..KYOYYOKWWWWSKYYOYOK......",
-    "KWWWSK.KYOYYOYKKKKKYYOYYOK......",
-    "KWWWSK.KYYOYYOKWWSKYYOYYOK......",
+    "..GL...KOYYOKWRRWWSKYYOYOK......",
+    "..KLK..KYOYYOKWWSKYYYYOYOK......",
+    ".KWWWK.KYOYYOYKKKYYYYOYYOK......",
+    "KWWWSK.KYYOYYOKWSKYYYOYYOK......",
     ".KWWSKKBKYOKWWWWWWWSKYOYKBBK....",
     "KYYLOKBBNYKRYWWWWWWYSRKYKBBBK...",
     "KBBGNKBBNRRRWYWWWWYSRMMMKBBBNK..",
     "KBBBNKBBNRRRWWYRMYBBBBBBBBBBNNK.",
-    "KBBBBBBBNRRRRKKWWSYBBBBBBBBNNNK.",
-    ".KBBNNNNNKYYOKWWWSYBBBBBBBNNNNK.",
-    "..KKKKRRRMRRRKKWSSONNNNNNNKKKK..",
-    ".....KRRRMRRRKKYOKRRRRRMMK......",
-    ".....KRRRMRRRRMYORRRRMMMK.......",
+    "KBBBBBBBNRRRRRMWWSYBBBBBBBBNNNK.",
+    ".KBBNNNNNKRRRMWWWSYBBBBBBBNNNNK.",
+    "..KKKKRRRMRRRRMWSSONNNNNNNKKKK..",
+    ".....KRRRMRRRRMYORRRRRRMMK......",
+    ".....KRRRMRRRRMOYRRRRMMMK.......",
     "......KRRMRRRRMYORRRRMMK........",
-    "......KRRMRRRRMYORRRRMMK........",
+    "......KRRMRRRRMOYRRRRMMK........",
     ".......KRMRRRRMYORRRRMMK........",
-    ".......KRMRRRRMYORRRRMMK........",
+    ".......KRMRRRRMOYRRRRMMK........",
     "........KMRRRRMYORRRRMMK........",
-    "........KMRRRRMYORRRRMMK........",
+    "........KMRRRRMOYRRRRMMK........",
     "................................",
 };
 // Queen of spades: an older, stern queen, her long narrow face turned toward her sceptre, thin
 // grey brows over close-set eyes, the nose standing out of the cheek line, pressed maroon lips and
-// a long square jaw, under a spiked crown; grey hair and a pleated white ruff; one fist holds a
-// small aqua flower to her breast, thumb over the stem, the other grips the gold sceptre at her
+// a long square jaw, under a spiked crown; grey hair and a pleated white ruff; one bare fist holds
+// a small aqua flower to her breast, thumb over the stem, the other grips the gold sceptre at her
 // side at the end of its own sleeve, lit in fuchsia; a purple gown with puffed fuchsia shoulders,
-// red cuffs and a gold stomacher.
+// red cuffs and a gold stomacher; the gown is lit in fuchsia along the divider, so the line
+// stands out of the purple.
 constexpr std::string_view QueenOfSpades[] = {
     "...........K...KK...K......KK...",
     "..........KYK.KYYK.KYK....KYYK..",
@@ -120,27 +124,28 @@ constexpr std::string_view QueenOfSpades[] = {
     "...KFFFPKWSWWSWKKKKSWWSKFFPKYK..",
     "..KFFPFPKWSWWSWWSWWSWWSKFFPKYK..",
     ".KFPFFPPPPKAKYYYYYYOPPPPFFPKYK..",
-    ".KFPFKPPPKAYAKYYYYYOPKFPPFPKOK..",
-    ".KFPPKPPPPKAKYYYYYOPPKFPPRKWYK..",
-    ".KFPPFFFFKKGWKKYYYOPPKFPPRWWWSK.",
+    ".KFPFFPPPKAYAKYYYYYOPKFPPFPKOK..",
+    ".KFPPFPPPPKAKYYYYYOPPKFPPRKWYK..",
+    ".KFPPFFFFKKGWPKYYYOPPKFPPRWWWSK.",
     ".KFPPPPPPRWWWSKYYOPPPKFFPRWWWSK.",
-    ".KFPPPPPPRWWSKKYYOPPPKFFFKKKYK..",
-    ".KFKKKKKKKKGKKYYOPPPPPPFFK..K...",
+    ".KFPPPPPPRWWSPKYYOPPPKFFFKKKYK..",
+    ".KFFFFFFFFFGPPYYOPPPPPPFFK..K...",
     ".KKFPPPPPPPGPPYYOPPPPPFPKK......",
     "..KKKFPPPPPPPPPYOPPPPFPK........",
-    "......KFPPPPPPPYOPPPPPFK........",
-    ".......KFPPPPPPYYPPPFPPK........",
-    ".......KFPPPPPPYYPPFPPPK........",
-    "........KFPPPPPYYPPPPPPK........",
+    "......KFPPPPPPPYOPPPFFFK........",
+    ".......KFPPPPPPYYFFFFPPK........",
+    ".......KFPPPFFFYYPPFPPPK........",
+    "........KFFFPPPYYPPPPPPK........",
     "........KPFPPPPYPPPPPPPK........",
     ".........KKKKKKKKKKKKKK.........",
 };
-// Queen of diamonds: a young queen smiling with both corners of her mouth, level eyes glancing
-// toward the white daisy she raises in her near fist beside her cheek, a small silver nose, under
-// a small coronet with a ruby drop; dark blue hair with blue strands; her near arm rises in a red
-// bell sleeve with maroon folds; her other arm bends to her waist, the thumb over the handle of an
-// open gold fan above her gold girdle; a teal gown lit in aqua on the left and along the folds of
-// her sleeve, the skirt lit down its left edge, with one long fold.
+// Queen of diamonds: a young queen with a round jaw, small red lips, black eyes set well under
+// dark blue brows and glancing toward the white daisy she raises beside her cheek, a silver nose,
+// under a small coronet with a ruby drop; dark blue hair with blue strands; her near arm rises
+// from its shoulder in a teal sleeve lit in aqua to a gold cuff and a fist round the daisy's stem;
+// her other hand comes out of a hanging sleeve to rest on her gold girdle, dotted in red, under a
+// plain gold neckline; a teal gown lit in aqua on the left, along its folds and down the point
+// of her bodice.
 constexpr std::string_view QueenOfDiamonds[] = {
     "................K...............",
     "...............KRK..............",
@@ -150,26 +155,26 @@ constexpr std::string_view QueenOfDiamonds[] = {
     "........KBKKKKKKKKKKKKKK........",
     ".......KNBBNNKWWWWSKNNNK........",
     "......KNBBNNKWWWWWWSKNNK........",
-    "......KBBNNKWWWWWWWWSKBNKKKK....",
+    "......KBBNNKWNNWWNNWSKBNKKKK....",
     ".....KNBBNNKWWWWWWWWSKBNKWWWK...",
-    ".....KNBNNBKWNKWWNKWSKBKWWYWSK..",
-    ".....KNBNNBKWWWWSSWWSKBKWYOYSK..",
-    ".....KNBNNBKWWRWWRWWSKBKWWYSSK..",
-    ".....KNBNNBNKWWRRWWSKBNNKSSSK...",
-    ".....KNBNNNNNKWWWWSKBNNK..L.....",
-    ".....KNNNNNNNNKKKKKNNNNK.KLK....",
-    "...KAKNBNNNNNNKWWSKNNNNKKWWSK...",
-    "..KAATKKKKKKKKYYYYOKKKKKWWWSK...",
-    ".KAATTATKKKKKKKTTTTTTTTKKWWSK...",
-    ".KAATTATKYOYOYKTTTTTTTTKYYLOK...",
-    "KAAATTATTKYOYKATTTTTTTTKRRRRMK..",
-    "KAATTTATTTKYKTATTTATTTTKRRRMRMK.",
-    "KAATTTTATTKOWKATTTATTTTKRRRMRRMK",
-    "KAATTAAATYWWWSKTTTATTTTKRRRMRRMK",
-    "KATTTTTTTYWWWSKTTTATTTKKKKKKKKKK",
-    ".KTTTTTTTOKWSSKTTTATTTK.........",
-    "..KKKKKKKKKYKKYYYYYYOOK.........",
-    ".........KAATTTTTTATTTTK........",
+    "....KBNBNNBKWWKWWWKWSKBKWWYWSK..",
+    "....KBNBNNBKWWWWSWWWSKBKWYOYSWK.",
+    "....KBNBNNBKWWWWSWWSKBNKSWYSSK..",
+    "....KBNBNNBNKWWRRWWSKBNKKKLKK...",
+    "....KBNBNNNNNKWWWWSKBNNK.KLK....",
+    "....KNNNNNNNNNKWWSKNNNNKKWWWK...",
+    "...KAKNBNNNNNNKWWSKNNNNKWWWSYK..",
+    "..KAATKKKKKKKKYYYYYOKKTKWWSYAK..",
+    ".KAATTATKATTTATTTTTATTAKKLKYATK.",
+    ".KAATTATKATTTTATTTATTTTAKKYATTK.",
+    "KAAATTATKATTTTATTTATTTTTAATTATK.",
+    "KAATTTATKATTTTTATATTTTTTTATTATK.",
+    "KAATTTTATKATTTTTATTTTTTTTTATTTTK",
+    "KAATTAAATTKYWWWTTTTTTTTTTATTTTKK",
+    "KATTTTTATTKYWWWSTTTTTTTTKKKKKKKK",
+    ".KTTTTTATTKYWWSTTTTTTTTK........",
+    "..KKKKKKKKYRYRYRYRYRYOOK........",
+    ".........KAOKTTTTTATTTTK........",
     "........KAATTTTTTTATTTTK........",
     "........KAATTTTTTTATTTTK........",
     "........KAATTTTTTTATTTTK........",
