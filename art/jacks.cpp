@@ -13,39 +13,40 @@ namespace {
 // headgear down to below the divider's lowest step (rows under the divider do not show).
 
 // clang-format off
-// Jack of clubs: three-quarter face turned to his left, fair hair to the jaw under a red beret
-// with a green plume, navy eyes under short black brows, a small red mouth below a black nose tip,
-// a rounded jaw over a neck in shadow; a yellow falling collar, red cuffs, gilt buttons; an arrow
-// held up in one fist, the other arm akimbo with its elbow out and its fist resting on his hip on
-// top of a gilt belt that follows the divider, clasped in the middle with a red stone.
+// Jack of clubs: a young round face seen from the front, wide-set navy eyes under a hint of fair
+// brow, a short nose and a light open smile, fair hair to the jaw under a red beret with a green
+// plume; a yellow falling collar, red cuffs, gilt buttons, a blue doublet in shadow on its right
+// side; an arrow held up in one fist, the thumb over the shaft, the other arm akimbo with its
+// elbow out and its fist resting on his hip on top of a gilt belt that follows the divider,
+// clasped in the middle with a red stone.
 constexpr std::string_view JackOfClubs[] = {
     ".....................KKK....K...",
     ".............KKKK...KLLLK..KSK..",
     "..........KKKRRRRKKKLLGGK.KWSDK.",
     ".........KRRRRRRRRRKLGKK..KKOKK.",
-    "........KRRRRRRRRRRMMK......O...",
-    "........KKMMMMMMMMMMMK......O...",
-    "........KYYYWWWWWWWSK.......O...",
-    ".......KYYYOKKWWKKWSK.......O...",
-    ".......KYYYOWNWWWNWSK.......O...",
-    ".......KYYOOWWWWSWWSK.....KKKK..",
-    ".......KYYYOWWWWKWWSK....KWWWSK.",
-    ".......KYYOKWWWWWWWSK...KRWSWSK.",
-    "........KOOKWWWRMWSK...KRRWWSK..",
-    ".........KKKKWWWWSK...KBNRKKK...",
-    ".............KSSSK....KBNBK.O...",
-    ".........KKKKWWWSKKKKKBBNBK.O...",
-    ".......KKYYYYKKKKKYYKBBBNBK.O...",
-    "....KKKBKYYYYYYYYYOKBBBBNBK.O...",
-    "...KBBBBBKKYYYYYOKBBBBBNBK..O...",
-    "..KBBBBBNKBKKYYOKKBBBNBK...KOK..",
-    ".KBBBBBNKKBBBBKOKBBBBBNK..KRORK.",
-    ".KBBBBNK.KBBBBBYBBBBBNBK..KRORK.",
-    ".KBBBNK..KBBBBBBBBBBNBBK..KRKRK.",
-    ".KBBBBNK.KBBBBBYBBBBNBBK...K.K..",
-    "..KBBBBNKKBBBBBBBBBBNBK.........",
-    "...KBBBNRRWWSBBBYBBBKK..........",
-    "....KKBRRWWWWSBBKKKKOK..........",
+    "........KRRRRRRRRRRRMK......O...",
+    ".......KMMMMMMMMMMMMMMK.....O...",
+    ".......KYYYWWWWWWWWYYOK.....O...",
+    ".......KYYWOWWWWWWOWYOK.....O...",
+    ".......KYYWNNWWWWNNWYOK.....O...",
+    ".......KYYWWWWWSWWWWOOK....KOK..",
+    ".......KYOWWWWWSWWWSOOK...KWWWK.",
+    "........KYWWWRMMRWWSOK...KWWWSWK",
+    "........KYOWWWRRWWSOOK..KRWWWSK.",
+    ".........KOKWWWWWSKOK..KRRKSOK..",
+    "............KWWSSK....KBRRK.O...",
+    ".........KKKKWWWSKKKKKBBNNK.O...",
+    ".......KKYYYYKKKKKYYKBBBNNK.O...",
+    "....KKKBKYYYYYYYYYOKBBBBNNK.O...",
+    "...KBBBBBKKYYYYYOKBBBBBNNK..O...",
+    "..KBBBBNNKBKKYYOKKBBBNNK...KOK..",
+    ".KBBBBNNKKBBBBKOKBBBBNNK..KRORK.",
+    ".KBBBNNK.KBBBBBYBBBBNNNK..KRORK.",
+    ".KBBNNK..KBBBBBBBBBBNNNK..KRKRK.",
+    ".KBBBNNK.KBBBBBYBBBBNNNK...K.K..",
+    "..KBBBNNKKBBBBBBBBBNNNK.........",
+    "...KBBNNRRWWSBBBYBBNNK..........",
+    "....KKNRRWWWWSBBKKKKOK..........",
     ".....KKRRSSSKKKKOYYOOK..........",
     "........KKKKYYYORYYO............",
     "..........KYYYYR................",
