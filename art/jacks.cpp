@@ -56,10 +56,11 @@ constexpr std::string_view JackOfClubs[] = {
 };
 // Jack of hearts: in profile looking to the left with a half smile, fair curls falling thick to his
 // shoulders and shaded olive at the back, under a brimmed blue hat with a jewelled gilt band; a
-// white falling collar, a red doublet narrowing from sloped shoulders to a blue sash that follows
-// the divider; a leaf held up in one fist, its stem above and below the fingers; the other arm
-// akimbo in a wide red sleeve with a gilt band at the elbow thrust out, its hand lying on his hip
-// on top of the sash.
+// falling lace collar with a scalloped edge, shaded silver; a red doublet in shadow on its right
+// side, narrowing from sloped shoulders to a blue sash that follows the divider; a leaf held up in
+// one fist, the thumb over the stem and the stem below the fingers; the other arm akimbo in a
+// wide red sleeve with a gilt band at the elbow thrust out, its hand lying slantwise on his hip,
+// the fingers down over the edge of the doublet toward the sash.
 constexpr std::string_view JackOfHearts[] = {
     "...K........KKKKKKKK............",
     "..KGK......KBBBBBBBNK...........",
@@ -72,23 +73,23 @@ constexpr std::string_view JackOfHearts[] = {
     "KLLGLK....KWKWWWSKYYYOYOOK......",
     "KLGGLK...KWWWWWWSKYYOOYYOOK.....",
     "KLLGLK..KWWWWWWWSKYYYOOYOOOK....",
-    "KLLGGK...KWWMWWWSKYYOOOYYOOK....",
-    ".KLGK....KRMWWWSKYYYOOYYOOOK....",
+    "KLLGGK...KWWWWWWSKYYOOOYYOOK....",
+    ".KLGK....KRMMWWSKYYYOOYYOOOK....",
     "..KGK.....KWWWWSKYYOOOYOOOK.....",
     ".KKGWK.....KSSSKYYOOOYOOOK......",
-    "KWWWWSBBKKKKSSKYOOOKOYOOK.......",
-    "KWWWWSBNKWWWKSKWWSSKOOOOK.......",
-    ".KSWWSRMKWWWWKKWWWSSKKKKKK......",
-    "..KGKRRRMKKKWWKWWSKKRRRRRMK.....",
-    "..KGK.KRRMKKKKKKKKRRRRRRRRMK....",
-    "..KGK...KRRRRRRRRRMKRRRRRKYYOK..",
-    "...K....KRRRRRMRRRMK.KKRRKYOOK..",
-    ".........KRRRRMRRRMK...KRRMKK...",
-    ".........KRRRRMRRMKKKKKBBNK.....",
-    "..........KRRRMRRMWWWWSBNK......",
-    "..........KRRRMRRMSWWSKK........",
-    "...........KRRMRRKKKKKK.........",
-    "...........KRMKKKKBBNK..........",
+    ".KWWWSBBKKWWWSKYOOOKOYOOK.......",
+    "KWWWWSBNKWWWWWSSWWSSKOOOK.......",
+    ".KSGSKRMKSWSWSKSWSSKKKKKKK......",
+    "..KGKRRRMKRKKRKKRKKKRRRRRMK.....",
+    "..KGK.KRRKRRRRRRRMMRRRRRRRMK....",
+    "..KGK...KRRRRRRRRMMKRRRRRKYYOK..",
+    "...K....KRRRRRRRRMMK.KKRRKYOOK..",
+    ".........KRRRRRRRMMK...KRRMKK...",
+    ".........KRRRRRRMMMK..KBBNK.....",
+    "..........KRRRRRMMMKWWSNK.......",
+    "..........KRRRRRMMWWWSSK........",
+    "...........KRRRRMWWSKK..........",
+    "...........KRRMKWSKBNK..........",
     "..........KKKKBBBBBNK...........",
     "..........KBBBBBBNNK............",
     "..........KBBNNNNK..............",
