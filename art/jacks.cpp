@@ -99,9 +99,11 @@ constexpr std::string_view JackOfHearts[] = {
 // Jack of spades: in profile looking to the right, heavy-browed with an open eye, a short nose over
 // red lips, auburn hair falling in a bob to his nape under a tall yellow cap; a halberd with a
 // spike, a rounded axe blade and a back hook, its shaft gripped in one fist (shaft above and below
-// the fingers) at the end of a purple sleeve lit in fuchsia; the near arm a puffed gilt sleeve over
-// a red undersleeve, its hand on his hip lying on the doublet, a blue cape billowing behind it;
-// a purple doublet with a braided gilt placket down the front, across the divider.
+// the fingers) at the end of a purple sleeve lit in fuchsia, slanting from his shoulder to a gilt
+// cuff; the near arm a puffed purple sleeve with a gilt hem over a red undersleeve, its hand on
+// his hip lying on the doublet, a blue cape billowing behind it; a purple doublet lit in fuchsia
+// on its left, narrowing to the waist, with a braided gilt placket down the front and a fuchsia
+// hem along the divider.
 constexpr std::string_view JackOfSpades[] = {
     ".............KKKKKK.......K.....",
     "............KYYYYYOK.....KWK....",
@@ -118,21 +120,21 @@ constexpr std::string_view JackOfSpades[] = {
     "......KRMRRMMWWWWWMRK.....O.....",
     "....KKKMMRMMMWWWWWWSK.....O.....",
     "...KBBNKMMMMMSKWWSKK......O.....",
-    "..KBBBNNK...KKKSWWKKK...KKOK....",
-    ".KBBNBBNKKKKYKKSSKYKKKKKKWWWWK..",
-    ".KBBNBBKKYYYYKYYYYKFFFFYYWWWSK..",
-    ".KBBNBKYYYYOOKFYOPPPPPPKYKSWSK..",
-    ".KBBBNKYYYOOKFFOYPPPPPPPKKOKK...",
-    ".KBBNKYOOOOKFFPYOPPFPPPPK.O.....",
-    ".KBBNKRRMMKKFPPOYPPFPPPPK.O.....",
-    ".KBBNKRRRMKFFPPYOPPFPPPK..O.....",
-    ".KBBBNKRRMKKFPPOYPPFPPPK..O.....",
-    ".KBBBBNKRMMKFPPYOPPFPPPK..O.....",
-    "..KBBBNKWWWWSFPOYPPFPPK...O.....",
-    "...KBBBNKWWWSSPYOPPFPPK.........",
+    "..KBBBNNK...KKKSWWKKK.....O.....",
+    ".KBBNBBNKKKKYKKSSKYFFKK...O.....",
+    ".KBBNBBKKFFPPKYYYYKFPFFK..O.....",
+    ".KBBNBKFPPPPPKFYOPKPPPPFKKOK....",
+    ".KBBBNKFPPPPKFPOYPPKPPPPYWWWK...",
+    ".KBBNKYYYOOKFPPYOPPPKPPPOWWSWK..",
+    ".KBBNKRRMMKKFPPOYPPPPKKKKSOSK...",
+    ".KBBNKRRRMKKFPPYOPPPPPK...O.....",
+    ".KBBBNKRRMK.KFPOYPPPPPK...O.....",
+    ".KBBBBNKRMMK.KFYOPPPPK....O.....",
+    "..KBBBNKWWWWWSFOYPPPPK....O.....",
+    "...KBBBNKWWWSSPYOPPFPK..........",
     "....KKBBNKSSSFPOYPPPFK..........",
-    "......KKKKFFPPPYOPPFPK..........",
-    "..........KFPPFOYPFPK...........",
+    "......KKKKFFPPPYOFFFPK..........",
+    "..........KFFFFOYPFPK...........",
     "..........KF....................",
     "................................",
     "................................",
