@@ -139,12 +139,14 @@ constexpr std::string_view JackOfSpades[] = {
     "................................",
     "................................",
 };
-// Jack of diamonds: the laughing boy, full face with raised brows and a crooked grin, dark brown
-// hair cut at the jaw under a red cap with a rolled gilt brim, a white shirt in the neck of a teal
-// doublet lit on his right (the light side) with one long fold, both arms in red sleeves with gilt
-// cuffs; one fist round a staff with a diamond finial, the staff above and below it, the other arm
-// bent up to show a round gilt purse tied with a red string sitting on his palm; a dotted gilt
-// belt at the waist and the skirt of the doublet flaring from it to the divider.
+// Jack of diamonds: the laughing boy, his face turned three-quarters toward his staff, the far eye
+// small near the edge of the face, raised brows, the nose edge slanting toward the staff, a wide
+// grin and a round near cheek; dark brown hair cut at the jaw under a red cap with a rolled gilt
+// brim, a white shirt in the neck of a teal doublet lit aqua on its left edge and tapering to a
+// dotted gilt belt, the skirt of the doublet flaring from it to the divider; both arms in red
+// sleeves with gilt cuffs; one fist round a staff with a diamond finial, the thumb over the staff
+// and the staff above and below it, the other arm bent up to hold a round gilt purse tied with a
+// red string, the fingers up round it.
 constexpr std::string_view JackOfDiamonds[] = {
     "..KK........KKKKKK..............",
     ".KYOK......KRRRRRMK.............",
@@ -153,31 +155,31 @@ constexpr std::string_view JackOfDiamonds[] = {
     ".KYOK...KYYYYYYYYYYYOK..........",
     ".KKKK..KMMMKKKKKKKKMMMK.........",
     ".KYOK..KMRMKWWWWWWWKMMMK........",
-    ".KYOK...KMKWKKWWWKKSKMK.........",
-    ".KYOK...KRMWWWWWWWWSMK..........",
-    ".KYOK...KRMWWKWWWKWSMMK..KYOYK..",
-    ".KYOK...KMMWWWWSWWWSMMK...KRK...",
-    ".KYOK....KMWWWWSWWMSMK...KYYOK..",
-    ".KYOK.....KKWWRRMWSKK...KYYYYOK.",
+    ".KYOK...KMKWKWWWKKWSKMK.........",
+    ".KYOK...KRMWWWSWWWWSMK..........",
+    ".KYOK...KRMWKWSWKKWSMMK..KYOYK..",
+    ".KYOK...KMMWWSWWWWSSMMK...KRK...",
+    ".KYOK....KMWMWWWWMWSMK...KYYOK..",
+    ".KYOK.....KKWMRRMWSKK...KYYYYOK.",
     ".KYOK.......KWWWWSK.....KYYYOOK.",
-    ".KYOK........KWWSK......KYYOOOK.",
+    ".KYOK........KWWSK......KWYOOWK.",
     ".KYOK......KKKWWWSKKK...KWWWWSK.",
-    ".KYOK....KKRRKWWWSKRRKK.KSWWSK..",
+    ".KYOK....KKRRKWWWSKRRKK..KSWSK..",
     ".KYOK...KRRRRKSWWSKRRRRKKYYYOK..",
     ".KYOK..KRRRRKAKSSKTKRRRMKRRMK...",
-    ".KYOK.KRRRRKATTKTTTTKRRRMRRMK...",
-    ".KYOKKRRRRMKATTATTTTTKRRRRRMK...",
-    ".KYOKYYYOMKATTTATTTTTKMRRRMK....",
-    "KWWWWWYOKKATTTTATTTTTKKKKKK.....",
-    "KSWWWSOK.KATTTTATTTTK...........",
-    ".KSSSK...KYOYORYOYOYK...........",
-    ".KYOK....KATTTTATTTTTTKK........",
-    ".KYOK...KATTTTTTATTTTTTTK.......",
-    ".KYOK...KATTTTTTATTTTTTTK.......",
-    ".KYOK...KATTTTTTATTTTTTTK.......",
-    ".KYOK...KATTTTTTATTTTTTTTK......",
-    "..KK...KATTTTTTTATTTTTTTTK......",
-    ".......KATTTTTTTATTTTTTTTK......",
+    ".KYOK.KRRRRKAATKTTTTKRRRMRRMK...",
+    ".KYOKKRRRRMKAATTTTTTTKRRRRRMK...",
+    ".KWWKYYYOMKAATTTTTTTTKMRRRMK....",
+    "KWWWWSYOK..KAATTTTTTKKKKKKK.....",
+    "KSWWWSOK...KAATTTTTTK...........",
+    ".KSSK......KYOYORYOYK...........",
+    ".KYOK....KAATATTTTATTTKK........",
+    ".KYOK...KAATTATTTTATTTTTK.......",
+    ".KYOK...KAATTTTTTTTTTTTTK.......",
+    ".KYOK...KAATTTTTTTTTTTTTK.......",
+    ".KYOK...KAATTTTTTTTTTTTTTK......",
+    "..KK...KAATTTTTTTTTTTTTTTK......",
+    ".......KAATTTTTTTTTTTTTTTK......",
     "......KKKKKKKKKKKKKKKKKKKK......",
 };
 // clang-format on
