@@ -147,51 +147,49 @@ constexpr std::string_view KingOfSpades[] = {
     "........KFPPPPFWWFPPPPK.........",
     "........KFPPPPFWWFPPPPK.........",
 };
-// King of diamonds: in profile, facing left, a maroon cap under a low gold circlet of small points
-// set with blue and red stones, grey hair falling in strands behind his head to the nape: a
-// straight forehead, a grey brow over one eye, a nose tip standing out, a grey moustache over red
-// lips and a short pointed grey beard. An ermine collar at the nape runs on down the front of his
-// teal mantle, lit in aqua on the left, to the hem. His near arm, a red undersleeve puffed over a
-// hanging teal sleeve, turns in at a gold cuff, the hand on his gold belt, the ermine edge passing
-// behind it.
-// His far arm reaches out to an axe held upright behind him, its haft through his fist under his
-// thumb, and at the top of the haft a crescent blade, its back on the haft, its horns up and down
-// and its curved edge, white and silver, turned toward him. Under the belt the robe flares a little
-// to the divider, with one fold straight down.
+// King of diamonds: in profile, facing left, a gold circlet of three yellow points set with red
+// and blue stones on his grey hair, which shows only as a narrow band behind the ear: a straight
+// forehead, a grey brow over one eye, a nose tip standing out, a grey moustache over red lips, a
+// short pointed grey beard along the jaw, and the ear drawn in silver. An ermine collar round the
+// neck runs on down the front of his teal mantle, lit in aqua on the left, to an aqua hem that
+// follows the divider. His near arm bends out at the elbow and back in to a gold cuff, the hand
+// laid over the gold belt. His far arm reaches out to an axe held upright behind him: the fist
+// round the haft, the thumb over it, the haft showing above and below; at the top of the haft a
+// crescent blade, its back on the haft and its curved edge, white and silver, turned toward him.
 constexpr std::string_view KingOfDiamonds[] = {
-    ".............KKKKK.....KK....KK.",
-    "............KRRMMMK...KWK...KOMK",
-    "...........KRMYMMMMK.KWSK...KOMK",
-    "..........KYRMYMMYMK.KWSDKK.KOMK",
-    ".........KYYYYYYYYOK.KWSDDDKKOMK",
-    ".........KOBOOROOBOKKWSDDDDKKOMK",
-    "..........KWWWWWSDSDKKWSDDDKKOMK",
-    "..........KDDWWWSDSDKKWSDKK.KOMK",
-    "..........KWKWWWSDSDKKWSK...KOMK",
-    ".........KWWWWWSDSDDK.KWK...KOMK",
-    "........KWWWWWWSDSDDK..KK...KOMK",
-    ".........KSWWWWSDSDDK.......KOMK",
-    ".........KDDDWWSSDSDK.......KOMK",
-    ".........KRMDDWSDSDDK.......KOMK",
-    ".........KSDDDSDSDK.........KOMK",
-    ".........KSDSDDSDK..........KOMK",
-    "..........KSDKWWWWWK........KOMK",
-    ".......KKAATTTTWWTTTTKK.....KOMK",
-    "......KAATTTTTTKWTTTTAAKKKKKKWMK",
-    ".....KRRRRRMKTTWWTTTTTTTTYOWWWSK",
-    ".....KRRRRMRKTTKWTTTTTTTTYOWWSSK",
-    ".....KRRRMRRKTWWTTTTTTTTTYOWWWSK",
-    ".....KKMMYOWWSTTTTTTKKKKKKKKKOMK",
-    ".....KATKYYWWSYYYYYYOK......KOMK",
-    ".....KATKOOWSOOOOOOOOK.......KK.",
-    ".....KATTKATWWTATTTTTK..........",
-    "......KATKAKWTTATTTTTTK.........",
-    ".......KKAWWTTTATTTTTTTK........",
-    "........KWKTTTTATTTTTTTK........",
-    "........KATTTTTATTTTTTK.........",
-    "........KATTTTTTATTTTTK.........",
-    "........KATTTTTTATTTTTK.........",
-    "........KATTTTTTATTTTTK.........",
+    "..........K...K...K....KK....KK.",
+    ".........KYK.KYK.KYK..KWK...KOMK",
+    ".........KYYKYYYKYOK.KWSK...KOMK",
+    ".........KYRYYBYYROK.KWSDKK.KOMK",
+    ".........KOOOOOOOOOK.KWSDDDKKOMK",
+    ".........KWWWWWWSDDKKWSDDDDKKOMK",
+    ".........KWDDWWWSDSK.KWSDDDKKOMK",
+    ".........KWKWWWKKDDK.KWSDKK.KOMK",
+    "........KWWWWWSWWKDK.KWSK...KOMK",
+    ".......KWWWWWWSWSKDK..KWK...KOMK",
+    "........KDDDWWWSKDDK...KK...KOMK",
+    ".........KRDWWWWSDK.........KOMK",
+    ".........KDSDDSDDSK.........KOMK",
+    "..........KDSDSDKWSK........KOMK",
+    "...........KDSDKWWSK........KOMK",
+    "............KDKWWWSK........KOMK",
+    "..........KWWKWWWWWSK.......KOMK",
+    "........KATAKWWKTTTTTKKKKK..KOMK",
+    "......KAATKAKWWKTTTTTTTTTYKKWWMK",
+    ".....KAATTKAKWWKTTTTTTTTTYOWWWWK",
+    ".....KATTTKAKWWKTTTTTTTTTYOWSWSK",
+    "....KATTTTKAKWWKTTTTTTTTTYOWWWSK",
+    "....KATTTTTYWWWSKTTTTKKKKKKWWSKK",
+    ".....KATTTTYWWSYYYYYYK.....KKOMK",
+    "......KKKKKOWSOOOOOOOK.......KK.",
+    "........KATTKWWKTTATTTK.........",
+    "........KATTKWWKTTATTTK.........",
+    "........KATTKWWKTTATAAAK........",
+    "........KATTKWWKAAAAAAAK........",
+    "........KATTAAAAAAAAAAK.........",
+    "........KAAAAAAAAAAAAK..........",
+    "........KKKKKKKKKKKKKK..........",
+    "................................",
 };
 // clang-format on
 
