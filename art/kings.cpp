@@ -14,15 +14,15 @@ namespace {
 
 // clang-format off
 // King of clubs: full face under an arched crown, a gold arch over a blue cap topped by a knob, on
-// a gold band set with green and red stones. Brown hair at the temples, bushy brown brows over
-// black eyes set wide, a nose with a dark tip, white cheeks, and under them a full brown beard lit
-// on its left, rounded from a short moustache and trimmed to a point, a red mouth in it. An ermine
-// cape collar lies on his sloped shoulders round the beard, a gold chain with a medallion below it.
-// Both arms bend at the elbow: one fist, raised to the shoulder from a gold cuff, grips a broad
-// pointed sword upright, the grip showing between the red guard and the fist and again above the
-// gold pommel; the other hand, the forearm slanting up from a red cuff, cups an orb with a cross on
-// its palm, thumb and fingers round it. Under the arms the robe, shaded on its right, falls broad
-// to a gold sash that follows the divider.
+// a gold band set with green and red stones. Brown hair at the temples, heavy bushy brown brows
+// over black eyes, white cheeks, a big nose with a dark tip, a brown moustache drooping over a red
+// mouth, and a brown beard drawn in strands lit in olive, forked in two short locks. An ermine cape
+// collar lies on his sloped shoulders round the beard, a gold chain with a medallion below it.
+// Both arms bend at the elbow, each sleeve lit on the left with a navy shadow side: one fist,
+// raised to the shoulder from a gold cuff, grips a broad pointed sword upright, the grip showing
+// between the red guard and the fist and again above the gold pommel; the other hand, the forearm
+// slanting up from a red cuff, cups an orb with a cross on its palm. Under the arms a gold belt,
+// and below it the robe, with a fold or two, falls plain blue to the divider.
 constexpr std::string_view KingOfClubs[] = {
     "...K...........KK...............",
     "..KWK.........KYOK..............",
@@ -32,31 +32,31 @@ constexpr std::string_view KingOfClubs[] = {
     ".KWWSK..KYYYGYYRRYYGYYOK........",
     ".KWWSK..KOOOOOOOOOOOOOOK........",
     ".KWWSK...KMWWWWWWWWWSMK.........",
-    ".KWWSK...KWMMMWWWWMMMSK....K....",
-    ".KWWSK...KWWKWWWSWWKWSK...KYK...",
-    ".KWWSK...KWWWWWSKWWWWSK..KYYYK..",
-    ".KWWSK...KWWWWMMMMWWWSK..KKYKK..",
-    "KKWWSKK.KKWKMMMRRMMMKSKKKWYOYOK.",
-    "KRRRRRKKWWKRMMMMMMMMMKWWKOOOOOK.",
-    ".KMMK.KWWKWKRMMMMMMMKWKWKYYOOOK.",
-    ".KWWSYOKWWWWKRMMMMMKWWWWKWYOOSK.",
-    "KWWWSYOBKWKWWKRMMMKWWKWKKWWWWSK.",
-    ".KWWSYOBBKWWWWKRMKWWWWKBBKWWSK..",
-    ".KMMKBBNBBKWKWWKKWWKWKBNBKRRMK..",
-    ".KYOKKBBNBBKKWWWWWWKKBBNBKBNBK..",
-    "..KK..KBBNBKBBYYYYBNKBBNKBNBK...",
-    "......KBBNBKBBKYOKBNKBBNBBNBK...",
-    ".......KBNBKBBBKKBBNKKBBBNBK....",
-    ".......KBBBKBBBBBBBNNKBBNBBK....",
-    ".......KKKKKBBBBBBBNNNKKKKKK....",
-    "........KBBBBBNBBBBBBNNNK.......",
-    ".......KBBBBBBNBBBBBYYYYOK......",
-    ".......KBBBBBNBBYYYYOOOONK......",
-    ".......KBBBBYYYYOOOOBNNNK.......",
-    "......KBYYYYOOOOBBBBBNNNK.......",
-    "......KYOOOONBBBBBBBBNNNK.......",
-    "......KOBBBBNBBBBBBBBNNNK.......",
-    "......KBBBBBNBBBBBBBBNNNK.......",
+    ".KWWSK...KMWMMMWWMMMSMK....K....",
+    ".KWWSK...KMWWKWWSWKWSMK...KYK...",
+    ".KWWSK...KWWWWWWSWWWWSK..KYYYK..",
+    ".KWWSK...KWWWWDSKDWWWSK..KKYKK..",
+    "KKWWSKK..KMWWMMMMMMWSMK.KWYOYOK.",
+    "KRRRRRK.KKMOMMWRRWMMMMKKKOOOOOK.",
+    ".KMMK.KWWWKMOMMMOMMMMKWWKYYOOOK.",
+    ".KWWSYOKWWWKMOMMMOMMKWWWKWYOOSK.",
+    "KWWWSYOBKWKWKOMKKOMKWKWKKWWWWSK.",
+    ".KWWSYOBBKWWKMKWWKMKWWKBBKWWSK..",
+    ".KMMKBBBNNKWWKWWWWKWWKBBNKRRMK..",
+    ".KYOKKBBBNNKKWWWWWWKKBBBNKBBNK..",
+    "..KK..KBBNNKBBYYYYNNKBBBNKBBNK..",
+    "......KBBNNKBBKYOKNNKBBBNBBNK...",
+    ".......KBBNKBBBKKBNNKBBBNNK.....",
+    ".......KBBNKBBBBBBNNKBBBNNK.....",
+    ".......KKKKKBBBBBBNNKKKKKKK.....",
+    "........KYYYYYYYYYYYYYOOOK......",
+    ".......KBBBNBBBBBNNBBBNNBK......",
+    ".......KBBBNBBBBBNNBBBBBBK......",
+    ".......KBBBNBBBBBBBBBBBBBK......",
+    "......KBBBBNBBBBBBBBBBBBBK......",
+    "......KBBBBBBBBBBBBBBBBBBK......",
+    "......KBBBBBBBBBBBBBBBBBBK......",
+    "......KBBBBBBBBBBBBBBBBBBK......",
 };
 // King of hearts: a white-haired king, full face under a crown of three fleurons on a gold band set
 // with pearls and a red stone. Arched grey brows over navy eyes, a long nose with a dark tip, a red
