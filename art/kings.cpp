@@ -58,16 +58,17 @@ constexpr std::string_view KingOfClubs[] = {
     "......KBBBBBBBBBBBBBBBBBBK......",
     "......KBBBBBBBBBBBBBBBBBBK......",
 };
-// King of hearts: a white-haired king, full face under a crown of three fleurons on a gold band set
-// with pearls and a red stone. Arched grey brows over navy eyes, a long nose with a dark tip, a red
-// lip and no moustache; a short silver beard with grey strands, outlined, pointed, below the
-// cheeks.
+// King of hearts: a white-haired king under a crown of three fleurons on a gold band set with
+// pearls and a red stone, his face turned three-quarters toward his sword arm: grey brows, the near
+// one longer, navy eyes, the far one close to the edge of the face, a nose edge in silver down the
+// turned side to a dark tip, a red lip and no moustache; a short silver beard below the cheeks,
+// drawn in strands lit on the left and grey on the right, pointed.
 // A blue cape on sloped shoulders, hemmed in ermine; red sleeves.
 // One broad straight sword, grey and silver in a black outline: its grip hidden in his raised fist,
 // the thumb over it against a gold guard, and the blade on the same line behind his head and out at
-// the upper left; the sword arm bends at the elbow, the forearm up from it to a blue cuff.
-// His other arm hangs from the shoulder and turns in at a blue cuff, the hand laid on the gold
-// belt. Below it the robe flares a little to the divider.
+// the upper left; the sword arm bends at the elbow, the cape over the upper arm, the red forearm up
+// from it to a gold cuff. His other arm hangs from the shoulder and turns in at a blue cuff, the
+// hand laid on the gold belt. Below it the robe flares a little to the divider.
 constexpr std::string_view KingOfHearts[] = {
     ".K.........K...KK...K...........",
     "KWKK.....KKYK.KYOK.KOK..........",
@@ -76,22 +77,22 @@ constexpr std::string_view KingOfHearts[] = {
     ".KDDSSWWKKYWYWYRRYWYWOK.........",
     "..KKDDSSWKOOOOOOOOOOOOK.........",
     "....KKDDSSKSWWWWWWWWSK..........",
-    "......KKDDKWDDWWWWDDSK..........",
-    "........KKKWWNWWSWNWSK..........",
-    "..........KWWWWWSWWWSK..........",
-    "..........KWWWWSKWWWSK..........",
-    "..........KKSDSRMSDSKKKK...K....",
-    ".........KBKSDSSDSSDKKWWKKKYK...",
-    "......KBBBBBKSDSDSDKNKSSWWKYKKK.",
-    "....KBBBBBBBBKSDSDKBNKDDSSYWWWSK",
+    "......KKDDKSDDDWWWDDSK..........",
+    "........KKKWWNWWWSWNSK..........",
+    "..........KWWWWWWSWWSK..........",
+    "..........KWWWWWWSKWSK..........",
+    "..........KKSSWWRRSDKKKK...K....",
+    ".........KBKWSSDSSDDKKWWKKKYK...",
+    "......KBBBBBKWSDSDDKNKSSWWKYKKK.",
+    "....KBBBBBBBBKWDSDKBNKDDSSYWWWSK",
     "...KBBBBBBNBBBKSDKBNKKKKDDOSWWSK",
-    "..KWWKWWWKWWWKKWWKWWKNNNKOKKWWSK",
-    "..KWKWWWKWWWKWWKWWWKRRRK.KBBBBNK",
-    "..KRRRMKRRRRRRRRRMMKRRMK.KRRRMMK",
-    "..KRRRMKRRRRRRRRRMMKRRMK.KRRRMMK",
-    "..KRRRMKRRRRRRRRMMMKRRRMKRRRRMMK",
-    "...KRRMMKRRRRRRRRMMKKRRRMRRRMMMK",
-    "....KBBNWRRRRRRRRMMKKKRRRRRMMMK.",
+    "..KWWKWWWKWWWKKWWKWKBBNKKOKKWWSK",
+    "..KWKWWWKWWWKWWKWWWKBBNK..KYYOKK",
+    "..KRRRMKRRRRRRRRRMMKBBNK..KRRMMK",
+    "..KRRRMKRRRRRRRRRMMKBBNK..KRRMMK",
+    "..KRRRMKRRRRRRRRMMMKBBNNK.KRRMMK",
+    "...KRRMMKRRRRRRRRMMKKRRRMKKRRMMK",
+    "....KBBNWRRRRRRRRMMKKKRRRRRRMMK.",
     ".....KBNWWWSYYYYYYYYYKKKMMMMKK..",
     "......KKWSWSOOOOOOOOOOOKKKKK....",
     "........KKKRRRRRMRRRRMMK........",
