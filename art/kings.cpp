@@ -108,11 +108,12 @@ constexpr std::string_view KingOfHearts[] = {
 // fuchsia stone on its band and a braided brim wider than the head. Heavy straight grey brows low
 // over close-set black eyes, a long nose with a dark tip, a long grey beard broad at the cheeks and
 // forked in two locks that fall in waves. His purple mantle, gold on the shoulders, an ermine stole
-// edged in fuchsia hanging from under the beard; it draws in to a waist and flares a little towards
-// the divider, with a fold on the right. One arm akimbo: the purple sleeve, lit in fuchsia, runs
-// down and out to the elbow, the forearm comes back from it to a gold cuff and a hand on his hip.
-// The other hand holds at his side a long narrow sword that leans out to the upper right, its grip
-// through the fist between guard and pommel.
+// edged in fuchsia on its lit side hanging from under the beard; it draws in to a waist and flares
+// a little to a fuchsia hem along the divider. One arm akimbo: the purple sleeve, lit in fuchsia,
+// runs down and out to the elbow, the forearm comes back from it to a gold cuff and a fist on his
+// hip, knuckles up and fingers over the edge of the mantle. The other fist holds at his side a long
+// narrow sword that leans out to the upper right, the thumb up beside the grip under the guard and
+// the gold pommel below the fist.
 constexpr std::string_view KingOfSpades[] = {
     "...........K...K...K.........K..",
     "..........KYK.KYK.KOK.......KWK.",
@@ -133,20 +134,20 @@ constexpr std::string_view KingOfSpades[] = {
     "..KFPPPKFKDDDSDDDSDDDKPPPKWSK...",
     ".KFPPPK.KFKDDSDKDDSDKFPKKKKKKKK.",
     "KFPPPK..KFKDSDKFKDSDKFKYYYYYOOOK",
-    "KPPPKKKKKKPKSDKFKSDKFPKKKKMMKKKK",
-    "KFFFFFYOWWWPKDKWKDKPPPYYKWWWSK..",
-    "KPPPPPYOWWSKPKFWWKPPPPYOKSWWSK..",
-    ".KKKKKKKKWSKPPFWKFFPPPYOKWWSK...",
-    ".........KKPPPFWWFFPPKKKKKMMK...",
-    "..........KPPPFKWFPFPK...KYOK...",
-    "..........KPPPFWWFPFPK..........",
-    ".........KFPPPFWKFPPFPK.........",
-    ".........KFPPPFWWFPPPFPK........",
-    ".........KFPPPFWWFPPPPPK........",
-    "........KFPPPPFWWFPPPPK.........",
-    "........KFPPPPFKWFPPPPK.........",
-    "........KFPPPPFWWFPPPPK.........",
-    "........KFPPPPFWWFPPPPK.........",
+    "KPPPKKKKKWWKSDKFKSDKFKKKKWMMKKKK",
+    "KFFFFFYOWWWWKDKWKDKPPPYYKWWWSK..",
+    "KPPPPPYOWWWSPKFWWKPPPPYOWWWWSK..",
+    ".KKKKKKKKWSKPPFWKPPPPPYOKSWWK...",
+    ".........KKPPPFWWPPPPKKKKKMMK...",
+    "..........KPPPFKWPPFPK...KYOK...",
+    "..........KPPPFWWPPFPK..........",
+    ".........KFPPPFWKPPPFPK.........",
+    ".........KFPPPFWWPPPFFFK........",
+    ".........KFPPPFWWPFFPPPK........",
+    "........KFPPFFFWWPPPPPK.........",
+    "........KFFFPPFKWPPPPPK.........",
+    "........KFPPPPFWWPPPPPK.........",
+    "........KFPPPPFWWPPPPPK.........",
 };
 // King of diamonds: in profile, facing left, a gold circlet of three yellow points set with red
 // and blue stones on his grey hair, which shows only as a narrow band behind the ear: a straight
