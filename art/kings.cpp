@@ -83,7 +83,7 @@ constexpr std::string_view KingOfHearts[] = {
     "..........KWWWWWWSKWSK..........",
     "..........KKSSWWRRSDKKKK...K....",
     ".........KBKWSSDSSDDKKWWKKKYK...",
-    "......KBBBBBKWSDSDDKNKSSWWKYKKK.",
+    "......KBBBBBKWSDSDDKNKSSWWKYWKK.",
     "....KBBBBBBBBKWDSDKBNKDDSSYWWWSK",
     "...KBBBBBBNBBBKSDKBNKKKKDDOSWWSK",
     "..KWWKWWWKWWWKKWWKWKBBNKKOKKWWSK",
