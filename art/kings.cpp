@@ -14,15 +14,15 @@ namespace {
 
 // clang-format off
 // King of clubs: full face under an arched crown, a gold arch over a blue cap topped by a knob, on
-// a gold band set with green and red stones. Brown hair at the temples, bushy brown brows over
-// black eyes set wide, a nose with a dark tip, white cheeks, and under them a full brown beard lit
-// on its left, rounded from a short moustache and trimmed to a point, a red mouth in it. An ermine
-// cape collar lies on his sloped shoulders round the beard, a gold chain with a medallion below it.
-// Both arms bend at the elbow: one fist, raised to the shoulder from a gold cuff, grips a broad
-// pointed sword upright, the grip showing between the red guard and the fist and again above the
-// gold pommel; the other hand, the forearm slanting up from a red cuff, cups an orb with a cross on
-// its palm, thumb and fingers round it. Under the arms the robe, shaded on its right, falls broad
-// to a gold sash that follows the divider.
+// a gold band set with green and red stones. Brown hair at the temples, heavy bushy brown brows
+// over black eyes, white cheeks, a big nose with a dark tip, a brown moustache drooping over a red
+// mouth, and a brown beard drawn in strands lit in olive, forked in two short locks. An ermine cape
+// collar lies on his sloped shoulders round the beard, a gold chain with a medallion below it.
+// Both arms bend at the elbow, each sleeve lit on the left with a navy shadow side: one fist,
+// raised to the shoulder from a gold cuff, grips a broad pointed sword upright, the grip showing
+// between the red guard and the fist and again above the gold pommel; the other hand, the forearm
+// slanting up from a red cuff, cups an orb with a cross on its palm. Under the arms a gold belt,
+// and below it the robe, with a fold or two, falls plain blue to the divider.
 constexpr std::string_view KingOfClubs[] = {
     "...K...........KK...............",
     "..KWK.........KYOK..............",
@@ -32,42 +32,43 @@ constexpr std::string_view KingOfClubs[] = {
     ".KWWSK..KYYYGYYRRYYGYYOK........",
     ".KWWSK..KOOOOOOOOOOOOOOK........",
     ".KWWSK...KMWWWWWWWWWSMK.........",
-    ".KWWSK...KWMMMWWWWMMMSK....K....",
-    ".KWWSK...KWWKWWWSWWKWSK...KYK...",
-    ".KWWSK...KWWWWWSKWWWWSK..KYYYK..",
-    ".KWWSK...KWWWWMMMMWWWSK..KKYKK..",
-    "KKWWSKK.KKWKMMMRRMMMKSKKKWYOYOK.",
-    "KRRRRRKKWWKRMMMMMMMMMKWWKOOOOOK.",
-    ".KMMK.KWWKWKRMMMMMMMKWKWKYYOOOK.",
-    ".KWWSYOKWWWWKRMMMMMKWWWWKWYOOSK.",
-    "KWWWSYOBKWKWWKRMMMKWWKWKKWWWWSK.",
-    ".KWWSYOBBKWWWWKRMKWWWWKBBKWWSK..",
-    ".KMMKBBNBBKWKWWKKWWKWKBNBKRRMK..",
-    ".KYOKKBBNBBKKWWWWWWKKBBNBKBNBK..",
-    "..KK..KBBNBKBBYYYYBNKBBNKBNBK...",
-    "......KBBNBKBBKYOKBNKBBNBBNBK...",
-    ".......KBNBKBBBKKBBNKKBBBNBK....",
-    ".......KBBBKBBBBBBBNNKBBNBBK....",
-    ".......KKKKKBBBBBBBNNNKKKKKK....",
-    "........KBBBBBNBBBBBBNNNK.......",
-    ".......KBBBBBBNBBBBBYYYYOK......",
-    ".......KBBBBBNBBYYYYOOOONK......",
-    ".......KBBBBYYYYOOOOBNNNK.......",
-    "......KBYYYYOOOOBBBBBNNNK.......",
-    "......KYOOOONBBBBBBBBNNNK.......",
-    "......KOBBBBNBBBBBBBBNNNK.......",
-    "......KBBBBBNBBBBBBBBNNNK.......",
+    ".KWWSK...KMWMMMWWMMMSMK....K....",
+    ".KWWSK...KMWWKWWSWKWSMK...KYK...",
+    ".KWWSK...KWWWWWWSWWWWSK..KYYYK..",
+    ".KWWSK...KWWWWDSKDWWWSK..KKYKK..",
+    "KKWWSKK..KMWWMMMMMMWSMK.KWYOYOK.",
+    "KRRRRRK.KKMOMMWRRWMMMMKKKOOOOOK.",
+    ".KMMK.KWWWKMOMMMOMMMMKWWKYYOOOK.",
+    ".KWWSYOKWWWKMOMMMOMMKWWWKWYOOSK.",
+    "KWWWSYOBKWKWKOMKKOMKWKWKKWWWWSK.",
+    ".KWSKYOBBKWWKMKWWKMKWWKBBKWWSK..",
+    ".KMMKBBBNNKWWKWWWWKWWKBBNKRRMK..",
+    ".KYOKKBBBNNKKWWWWWWKKBBBNKBBNK..",
+    "..KK..KBBNNKBBYYYYNNKBBBNKBBNK..",
+    "......KBBNNKBBKYOKNNKBBBNBBNK...",
+    ".......KBBNKBBBKKBNNKBBBNNK.....",
+    ".......KBBNKBBBBBBNNKBBBNNK.....",
+    ".......KKKKKBBBBBBNNKKKKKKK.....",
+    "........KYYYYYYYYYYYYYOOOK......",
+    ".......KBBBNBBBBBNNBBBNNBK......",
+    ".......KBBBNBBBBBNNBBBBBBK......",
+    ".......KBBBNBBBBBBBBBBBBBK......",
+    "......KBBBBNBBBBBBBBBBBBBK......",
+    "......KBBBBBBBBBBBBBBBBBBK......",
+    "......KBBBBBBBBBBBBBBBBBBK......",
+    "......KBBBBBBBBBBBBBBBBBBK......",
 };
-// King of hearts: a white-haired king, full face under a crown of three fleurons on a gold band set
-// with pearls and a red stone. Arched grey brows over navy eyes, a long nose with a dark tip, a red
-// lip and no moustache; a short silver beard with grey strands, outlined, pointed, below the
-// cheeks.
+// King of hearts: a white-haired king under a crown of three fleurons on a gold band set with
+// pearls and a red stone, his face turned three-quarters toward his sword arm: grey brows, the near
+// one longer, navy eyes, the far one close to the edge of the face, a nose edge in silver down the
+// turned side to a dark tip, a red lip and no moustache; a short silver beard below the cheeks,
+// drawn in strands lit on the left and grey on the right, pointed.
 // A blue cape on sloped shoulders, hemmed in ermine; red sleeves.
 // One broad straight sword, grey and silver in a black outline: its grip hidden in his raised fist,
 // the thumb over it against a gold guard, and the blade on the same line behind his head and out at
-// the upper left; the sword arm bends at the elbow, the forearm up from it to a blue cuff.
-// His other arm hangs from the shoulder and turns in at a blue cuff, the hand laid on the gold
-// belt. Below it the robe flares a little to the divider.
+// the upper left; the sword arm bends at the elbow, the cape over the upper arm, the red forearm up
+// from it to a gold cuff. His other arm hangs from the shoulder and turns in at a blue cuff, the
+// hand laid on the gold belt. Below it the robe flares a little to the divider.
 constexpr std::string_view KingOfHearts[] = {
     ".K.........K...KK...K...........",
     "KWKK.....KKYK.KYOK.KOK..........",
@@ -76,22 +77,22 @@ constexpr std::string_view KingOfHearts[] = {
     ".KDDSSWWKKYWYWYRRYWYWOK.........",
     "..KKDDSSWKOOOOOOOOOOOOK.........",
     "....KKDDSSKSWWWWWWWWSK..........",
-    "......KKDDKWDDWWWWDDSK..........",
-    "........KKKWWNWWSWNWSK..........",
-    "..........KWWWWWSWWWSK..........",
-    "..........KWWWWSKWWWSK..........",
-    "..........KKSDSRMSDSKKKK...K....",
-    ".........KBKSDSSDSSDKKWWKKKYK...",
-    "......KBBBBBKSDSDSDKNKSSWWKYKKK.",
-    "....KBBBBBBBBKSDSDKBNKDDSSYWWWSK",
+    "......KKDDKSDDDWWWDDSK..........",
+    "........KKKWWNWWWSWNSK..........",
+    "..........KWWWWWWSWWSK..........",
+    "..........KWWWWWWSKWSK..........",
+    "..........KKSSWWRRSDKKKK...K....",
+    ".........KBKWSSDSSDDKKWWKKKYK...",
+    "......KBBBBBKWSDSDDKNKSSWWKYWKK.",
+    "....KBBBBBBBBKWDSDKBNKDDSSYWWWSK",
     "...KBBBBBBNBBBKSDKBNKKKKDDOSWWSK",
-    "..KWWKWWWKWWWKKWWKWWKNNNKOKKWWSK",
-    "..KWKWWWKWWWKWWKWWWKRRRK.KBBBBNK",
-    "..KRRRMKRRRRRRRRRMMKRRMK.KRRRMMK",
-    "..KRRRMKRRRRRRRRRMMKRRMK.KRRRMMK",
-    "..KRRRMKRRRRRRRRMMMKRRRMKRRRRMMK",
-    "...KRRMMKRRRRRRRRMMKKRRRMRRRMMMK",
-    "....KBBNWRRRRRRRRMMKKKRRRRRMMMK.",
+    "..KWWKWWWKWWWKKWWKWKBBNKKOKKWWSK",
+    "..KWKWWWKWWWKWWKWWWKBBNK..KYYOKK",
+    "..KRRRMKRRRRRRRRRMMKBBNK..KRRMMK",
+    "..KRRRMKRRRRRRRRRMMKBBNK..KRRMMK",
+    "..KRRRMKRRRRRRRRMMMKBBNNK.KRRMMK",
+    "...KRRMMKRRRRRRRRMMKKRRRMKKRRMMK",
+    "....KBBNWRRRRRRRRMMKKKRRRRRRMMK.",
     ".....KBNWWWSYYYYYYYYYKKKMMMMKK..",
     "......KKWSWSOOOOOOOOOOOKKKKK....",
     "........KKKRRRRRMRRRRMMK........",
@@ -107,11 +108,12 @@ constexpr std::string_view KingOfHearts[] = {
 // fuchsia stone on its band and a braided brim wider than the head. Heavy straight grey brows low
 // over close-set black eyes, a long nose with a dark tip, a long grey beard broad at the cheeks and
 // forked in two locks that fall in waves. His purple mantle, gold on the shoulders, an ermine stole
-// edged in fuchsia hanging from under the beard; it draws in to a waist and flares a little towards
-// the divider, with a fold on the right. One arm akimbo: the purple sleeve, lit in fuchsia, runs
-// down and out to the elbow, the forearm comes back from it to a gold cuff and a hand on his hip.
-// The other hand holds at his side a long narrow sword that leans out to the upper right, its grip
-// through the fist between guard and pommel.
+// edged in fuchsia on its lit side hanging from under the beard; it draws in to a waist and flares
+// a little to a fuchsia hem along the divider. One arm akimbo: the purple sleeve, lit in fuchsia,
+// runs down and out to the elbow, the forearm comes back from it to a gold cuff and a fist on his
+// hip, knuckles up and fingers over the edge of the mantle. The other fist holds at his side a long
+// narrow sword that leans out to the upper right, the thumb up beside the grip under the guard and
+// the gold pommel below the fist.
 constexpr std::string_view KingOfSpades[] = {
     "...........K...K...K.........K..",
     "..........KYK.KYK.KOK.......KWK.",
@@ -132,66 +134,64 @@ constexpr std::string_view KingOfSpades[] = {
     "..KFPPPKFKDDDSDDDSDDDKPPPKWSK...",
     ".KFPPPK.KFKDDSDKDDSDKFPKKKKKKKK.",
     "KFPPPK..KFKDSDKFKDSDKFKYYYYYOOOK",
-    "KPPPKKKKKKPKSDKFKSDKFPKKKKMMKKKK",
-    "KFFFFFYOWWWPKDKWKDKPPPYYKWWWSK..",
-    "KPPPPPYOWWSKPKFWWKPPPPYOKSWWSK..",
-    ".KKKKKKKKWSKPPFWKFFPPPYOKWWSK...",
-    ".........KKPPPFWWFFPPKKKKKMMK...",
-    "..........KPPPFKWFPFPK...KYOK...",
-    "..........KPPPFWWFPFPK..........",
-    ".........KFPPPFWKFPPFPK.........",
-    ".........KFPPPFWWFPPPFPK........",
-    ".........KFPPPFWWFPPPPPK........",
-    "........KFPPPPFWWFPPPPK.........",
-    "........KFPPPPFKWFPPPPK.........",
-    "........KFPPPPFWWFPPPPK.........",
-    "........KFPPPPFWWFPPPPK.........",
+    "KPPPKKKKKWWKSDKFKSDKFKKKKWMMKKKK",
+    "KFFFFFYOWWWWKDKWKDKPPPYYKWWWSK..",
+    "KPPPPPYOWWWSPKFWWKPPPPYOWWWWSK..",
+    ".KKKKKKKKWSKPPFWKPPPPPYOKSWWK...",
+    ".........KKPPPFWWPPPPKKKKKMMK...",
+    "..........KPPPFKWPPFPK...KYOK...",
+    "..........KPPPFWWPPFPK..........",
+    ".........KFPPPFWKPPPFPK.........",
+    ".........KFPPPFWWPPPFFFK........",
+    ".........KFPPPFWWPFFPPPK........",
+    "........KFPPFFFWWPPPPPK.........",
+    "........KFFFPPFKWPPPPPK.........",
+    "........KFPPPPFWWPPPPPK.........",
+    "........KFPPPPFWWPPPPPK.........",
 };
-// King of diamonds: in profile, facing left, a maroon cap under a low gold circlet of small points
-// set with blue and red stones, grey hair falling in strands behind his head to the nape: a
-// straight forehead, a grey brow over one eye, a nose tip standing out, a grey moustache over red
-// lips and a short pointed grey beard. An ermine collar at the nape runs on down the front of his
-// teal mantle, lit in aqua on the left, to the hem. His near arm, a red undersleeve puffed over a
-// hanging teal sleeve, turns in at a gold cuff, the hand on his gold belt, the ermine edge passing
-// behind it.
-// His far arm reaches out to an axe held upright behind him, its haft through his fist under his
-// thumb, and at the top of the haft a crescent blade, its back on the haft, its horns up and down
-// and its curved edge, white and silver, turned toward him. Under the belt the robe flares a little
-// to the divider, with one fold straight down.
+// King of diamonds: in profile, facing left, a gold circlet of three yellow points set with red
+// and blue stones on his grey hair, which shows only as a narrow band behind the ear: a straight
+// forehead, a grey brow over one eye, a nose tip standing out, a grey moustache over red lips, a
+// short pointed grey beard along the jaw, and the ear drawn in silver. An ermine collar round the
+// neck runs on down the front of his teal mantle, lit in aqua on the left, to an aqua hem that
+// follows the divider. His near arm bends out at the elbow and back in to a gold cuff, the hand
+// laid over the gold belt. His far arm reaches out to an axe held upright behind him: the fist
+// round the haft, the thumb over it, the haft showing above and below; at the top of the haft a
+// crescent blade, its back on the haft and its curved edge, white and silver, turned toward him.
 constexpr std::string_view KingOfDiamonds[] = {
-    ".............KKKKK.....KK....KK.",
-    "............KRRMMMK...KWK...KOMK",
-    "...........KRMYMMMMK.KWSK...KOMK",
-    "..........KYRMYMMYMK.KWSDKK.KOMK",
-    ".........KYYYYYYYYOK.KWSDDDKKOMK",
-    ".........KOBOOROOBOKKWSDDDDKKOMK",
-    "..........KWWWWWSDSDKKWSDDDKKOMK",
-    "..........KDDWWWSDSDKKWSDKK.KOMK",
-    "..........KWKWWWSDSDKKWSK...KOMK",
-    ".........KWWWWWSDSDDK.KWK...KOMK",
-    "........KWWWWWWSDSDDK..KK...KOMK",
-    ".........KSWWWWSDSDDK.......KOMK",
-    ".........KDDDWWSSDSDK.......KOMK",
-    ".........KRMDDWSDSDDK.......KOMK",
-    ".........KSDDDSDSDK.........KOMK",
-    ".........KSDSDDSDK..........KOMK",
-    "..........KSDKWWWWWK........KOMK",
-    ".......KKAATTTTWWTTTTKK.....KOMK",
-    "......KAATTTTTTKWTTTTAAKKKKKKWMK",
-    ".....KRRRRRMKTTWWTTTTTTTTYOWWWSK",
-    ".....KRRRRMRKTTKWTTTTTTTTYOWWSSK",
-    ".....KRRRMRRKTWWTTTTTTTTTYOWWWSK",
-    ".....KKMMYOWWSTTTTTTKKKKKKKKKOMK",
-    ".....KATKYYWWSYYYYYYOK......KOMK",
-    ".....KATKOOWSOOOOOOOOK.......KK.",
-    ".....KATTKATWWTATTTTTK..........",
-    "......KATKAKWTTATTTTTTK.........",
-    ".......KKAWWTTTATTTTTTTK........",
-    "........KWKTTTTATTTTTTTK........",
-    "........KATTTTTATTTTTTK.........",
-    "........KATTTTTTATTTTTK.........",
-    "........KATTTTTTATTTTTK.........",
-    "........KATTTTTTATTTTTK.........",
+    "..........K...K...K....KK....KK.",
+    ".........KYK.KYK.KYK..KWK...KOMK",
+    ".........KYYKYYYKYOK.KWSK...KOMK",
+    ".........KYRYYBYYROK.KWSDKK.KOMK",
+    ".........KOOOOOOOOOK.KWSDDDKKOMK",
+    ".........KWWWWWWSDDKKWSDDDDKKOMK",
+    ".........KWDDWWWSDSK.KWSDDDKKOMK",
+    ".........KWKWWWKKDDK.KWSDKK.KOMK",
+    "........KWWWWWSWWKDK.KWSK...KOMK",
+    ".......KWWWWWWSWSKDK..KWK...KOMK",
+    "........KKDDWWWSKDDK...KK...KOMK",
+    ".........KRDWWWWSDK.........KOMK",
+    ".........KDSDDSDDSK.........KOMK",
+    "..........KDSDSDKWSK........KOMK",
+    "...........KDSDKWWSK........KOMK",
+    "............KDKWWWSK........KOMK",
+    "..........KWWKWWWWWSK.......KOMK",
+    "........KATAKWWKTTTTTKKKKK..KOMK",
+    "......KAATKTKWWKTTTTTTTTTYKKWWMK",
+    ".....KAATTKTKWWKTTTTTTTTTYOWWWWK",
+    ".....KATTTKTKWWKTTTTTTTTTYOWSWSK",
+    "....KATTTTKTKWWKTTTTTTTTTYOWWWSK",
+    "....KATTTTTYWWWSKTTTTKKKKKKWWSKK",
+    ".....KATTTTYWWSYYYYYYK.....KKOMK",
+    "......KKKKKOWSOOOOOOOK.......KK.",
+    "........KAATKWWKTTTTTTK.........",
+    "........KAATKWWKTTTTTTK.........",
+    "........KAATKWWKTTTTAAAK........",
+    "........KATTKWWKAAAAAAAK........",
+    "........KATTAAAAAAAAAAK.........",
+    "........KAAAAAAAAAAAAK..........",
+    "........KKKKKKKKKKKKKK..........",
+    "................................",
 };
 // clang-format on
 

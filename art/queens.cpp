@@ -13,13 +13,13 @@ namespace {
 // headgear down to below the divider's lowest step (rows under the divider do not show).
 
 // clang-format off
-// Queen of clubs: a serene oval face, single dark eyes under thin arched auburn brows, a small
-// silver nose and small lips, red shaded maroon, under a three-pointed gold crown, auburn hair
-// falling to her shoulders; a gold neckline dotted with red; she holds a three-petalled yellow
-// tulip in both hands, the bloom raised beside her head: each red undersleeve comes out of a blue
-// hanging sleeve to a gold cuff and a fist closed round the long stem, which shows between and
-// below them; a blue gown lit from the left, navy in the folds and under her forearms, drawn in
-// at the waist by a gold sash.
+// Queen of clubs: her face turned toward the tulip, almond eyes under a black lid line, the near
+// eye larger, thin maroon brows, a silver nose edge and small lips set toward the turned side,
+// a rounded chin, under a three-pointed gold crown, auburn hair falling to her shoulders; a red
+// cloak lined in gold thrown over one shoulder hides that upper arm, and its forearm comes out
+// from under it across her waist to a gold cuff and a fist low on the stem; her other sleeve
+// comes from its shoulder and bends back to a fist higher on the stem, which shows above,
+// between and below the two fists; a blue gown shaded navy, blue all along the divider.
 constexpr std::string_view QueenOfClubs[] = {
     "............K..KK..K............",
     "...........KYKKYYKKYK...........",
@@ -27,41 +27,40 @@ constexpr std::string_view QueenOfClubs[] = {
     "..........KYRYYBBYYROK..........",
     ".........KMKKKKKKKKKKMK..K.K.K..",
     "........KRMRKWWWWWSKMMRKKYKYKOK.",
-    "........KRMKWMMWWMMSKMRKKYYYYOK.",
-    ".......KRRMKMWWWWWWMKMRMKYYYYOK.",
-    ".......KRRMKWWKWWKWSKMRMKYYYYOK.",
-    "......KRRRMKWWWWSWWSKMRMKYYYOOK.",
-    "......KRRRMKWWWWWWWSKMRMMKYOOK..",
-    "......KRRRMKWWWRMWWSKMRMMKKLKK..",
-    "......KRRRMRKWWWWWSKMMRMMKLGK...",
-    ".....KRRRRMRRKWWWSKMMMRMMLGK....",
-    ".....KRRRRMRRKKKKKMMMMRMLGK.....",
-    "......KRRRMRRRKWSKMMMMRLGK......",
-    "...KBBKRRRMRRKBWSNKMMRLGKBNK....",
-    "..KBBBBKRRMRKYRYRYOKMLGKBBBBNK..",
-    ".KBBBNBKKKKKBBBBBNNWWWYRRRKBNBK.",
-    ".KBBBNBKBBBBNBBBBBWWWSYRRMKBNBK.",
-    ".KBBBNBKBBBBNBBBBNWWSYMMMKBBNBK.",
-    ".KBBBNBKKKKKKKKBBLGKKKKKKBBBNBK.",
-    "KBBBBNBRRRRRYWWWGNNNNNNNBBBBNBK.",
-    "KBBBBNBRRRRYWWWSNBBBBBNNKBBBNBBK",
-    "KBBBBNBMMMMYWWSNNBBBBBNNKKKKKKKK",
-    "KBBBBNBKKKKKKLGBBNBBBNNNK.......",
-    ".KBBBNBKBBBBLGBBBNBBOOOK........",
-    "..KKKKKKKBBLGBBBYYYOOOK.........",
-    "........KBBBYYYYYYYO............",
-    ".........KYYYYYY................",
-    ".........KYY....................",
-    "................................",
+    "........KRMKWWWWWWWSKMRKKYYYYOK.",
+    ".......KRRMKWMMWWWMSKMRMKYYYYOK.",
+    ".......KRRMKWKKWWWKSKMRMKYYYYOK.",
+    "......KRRRMKWSNWSWNSKMRMKYYYOOK.",
+    "......KRRRMKWWWWSSWSKMRMMKYOOK..",
+    "......KRRRMKWWWWRMWSKMRMMKKLKK..",
+    "......KRRRMRKWWWWWSKMMRMMK.KLK..",
+    ".....KRRRRMRRKWWWSKMMMRMMK.KLK..",
+    ".....KRRRRMRRKKKKKMMMMRMK.KLK...",
+    "....KRRRRRMRRRKWSKMMMRMK.KLK....",
+    "...KRRRRRRMRRKBWSNKMMRMKBLGBK...",
+    "..KRRRRRRMRRKYRYRYOKMMKBLGBBNK..",
+    "..KRRRRRMRRKBBBBBBBNNKBLGBBBNNK.",
+    ".KRRRRRMRRRKBBBBBBBNBWWYOBBBBNNK",
+    ".KRRRRRMRRRKBBBBBBBNWWSYOBBBBBNK",
+    "KRRRRRMRRRRKBBBBBBBNBWSYONNNNNNK",
+    "KRRRRRMRRRKNNNNNNNBNBLKKKKKKKKK.",
+    "KRRRRMRRRRKBBBBBBYWWWWBBNNNK....",
+    ".KRRRMRRRRKBBBBBBYWWWSBBNNK.....",
+    "..KYRMRRRRKNNNNNNOWWSBBBNNK.....",
+    "...KYYRRRRRKKKKKKKBLBBBBK.......",
+    "....KKYYRRRKBBBBNBLGBBBK........",
+    "......KKYYYKBBBBBBBBBNNK........",
+    "........KKKKBBBBBNBBBBNK........",
+    "........KBBBBBBBBNBBBBNK........",
+    ".......KBBBBBBBBNBBBBNK.........",
     "................................",
 };
-// Queen of hearts: a three-quarter face glancing aside, blue eyes under black lids turned the way
-// of her nose, straight fair brows and a half smile lifted at one corner, her jaw sloping to a
-// small chin, under a gold crown on a red jewelled band, golden hair falling in strands; her
-// raised fist holds a red rose, the stem showing above it and across her cuff; the other arm
-// bends from its shoulder up to her breast, the bare fist closed on the gold chain just under the
-// ruby at its point, the chain running on down past the divider twisted like a cord; a red gown
-// over a white kirtle, one fold each side of the chain, blue sleeves edged in navy.
+// Queen of hearts: a young frontal face, blue eyes under black lids, a nose of two silver
+// strokes, a rosebud mouth and a rounded chin, under a gold crown on a red jewelled band,
+// golden hair falling in strands; her raised fist holds a red rose, thumb over the stem, the stem
+// showing above it and across her cuff; the other blue sleeve comes from its shoulder down to a
+// gold cuff and a hand laid on her bodice; a red gown shaded maroon on the right and in its
+// folds, a gold chain with a ruby at the neckline running down it twisted like a cord.
 constexpr std::string_view QueenOfHearts[] = {
     "...............KK...............",
     "...........K..KYYK..K...........",
@@ -70,25 +69,25 @@ constexpr std::string_view QueenOfHearts[] = {
     "........KOKRYRRYRRYRMKOK........",
     "........KOKKKKKKKKKKKKOK........",
     "........KOYYKWWWWWSKOOOK........",
-    "..KKK..KYOYKWOOWOOWSKYOK........",
-    ".KRRMK.KYOYKWWWWWWWSKYOYK.......",
-    "KRMRRMKKYYOKWKKWKKWSKYYOK.......",
-    "KRRMRMKKYYOKWBWWBWWSKYYOYK......",
-    "KMRRMMKKOYOKWWSWWWWSKYYOOK......",
-    ".KMMMK.KOYYKWWWWMWWSKYOYOK......",
-    "..GL...KOYYOKWRRWWSKYYOYOK......",
-    "..KLK..KYOYYOKWWSKYYYYOYOK......",
-    ".KWWWK.KYOYYOYKKKYYYYOYYOK......",
-    "KWWWSK.KYYOYYOKWSKYYYOYYOK......",
-    ".KWWSKKBKYOKWWWWWWWSKYOYKBBK....",
+    "..KKK..KYOYKWWWWWWWSKYOK........",
+    ".KRRMK.KYOYKWKKWWKKSKYOYK.......",
+    "KRMRRMKKYYOKWKBWSKBSKYYOK.......",
+    "KRRMRMKKYYOKWWWSSWWSKYYOYK......",
+    "KMRRMMKKOYOKWWWWWWWSKYYOOK......",
+    ".KMMMK.KOYYKWWWRRWWSKYOYOK......",
+    "..GL...KOYYOKWWRMWSKYYOYOK......",
+    "..KLK..KYOYYOKWWWSKYYYOYOK......",
+    ".KWWSK.KYOYYOYKSSKYYYOYYOK......",
+    "KWSWSK.KYYOYYOKWSKYYYOYYOK......",
+    ".KWSK.KBKYOKWWWWWWWSKYOYKBBK....",
     "KYYLOKBBNYKRYWWWWWWYSRKYKBBBK...",
-    "KBBGNKBBNRRRWYWWWWYSRMMMKBBBNK..",
-    "KBBBNKBBNRRRWWYRMYBBBBBBBBBBNNK.",
-    "KBBBBBBBNRRRRRMWWSYBBBBBBBBNNNK.",
-    ".KBBNNNNNKRRRMWWWSYBBBBBBBNNNNK.",
-    "..KKKKRRRMRRRRMWSSONNNNNNNKKKK..",
-    ".....KRRRMRRRRMYORRRRRRMMK......",
-    ".....KRRRMRRRRMOYRRRRMMMK.......",
+    "KBBGNKBBNRRRWYWWWWYSRMMMKBBBNNK.",
+    "KBBBNKBBNRRRWWYRMYRRRMMKBBBNNNK.",
+    "KBBBBBBBNRRRRRMYORRRRMKBBNNNK...",
+    ".KBBNNNNNKRRRMOYRRRMKBBBNNK.....",
+    "..KKKKRRRMRRRRMYORKYYYOKMK......",
+    ".....KRRRMRRRRMOWWWWSRRMMK......",
+    ".....KRRRMRRRRMYOWSSRRMMK.......",
     "......KRRMRRRRMYORRRRMMK........",
     "......KRRMRRRRMOYRRRRMMK........",
     ".......KRMRRRRMYORRRRMMK........",
@@ -97,13 +96,13 @@ constexpr std::string_view QueenOfHearts[] = {
     "........KMRRRRMOYRRRRMMK........",
     "................................",
 };
-// Queen of spades: an older, stern queen, her long narrow face turned toward her sceptre, thin
-// grey brows over close-set eyes, the nose standing out of the cheek line, pressed maroon lips and
-// a long square jaw, under a spiked crown; grey hair and a pleated white ruff; one bare fist holds
-// a small aqua flower to her breast, thumb over the stem, the other grips the gold sceptre at her
-// side at the end of its own sleeve, lit in fuchsia; a purple gown with puffed fuchsia shoulders,
-// red cuffs and a gold stomacher; the gown is lit in fuchsia along the divider, so the line
-// stands out of the purple.
+// Queen of spades: an older, stern queen, her face turned toward her sceptre, thin grey brows,
+// heavy black lids over navy eyes, the far eye close to the edge of her face, a long silver nose
+// edge ending in a tip turned toward the sceptre, pressed maroon lips and a long jaw, under a
+// spiked crown; grey hair and a pleated white ruff; one bare fist holds a small aqua flower to
+// her breast, thumb over the stem, the other grips the gold sceptre at her side at the end of its
+// own sleeve; a purple gown with puffed fuchsia shoulders narrowing to the elbow, red cuffs and a
+// gold stomacher; the gown is lit in fuchsia along the divider, so the line stands out.
 constexpr std::string_view QueenOfSpades[] = {
     "...........K...KK...K......KK...",
     "..........KYK.KYYK.KYK....KYYK..",
@@ -112,25 +111,25 @@ constexpr std::string_view QueenOfSpades[] = {
     ".........KKYAYYRRYYAOKK...KYYK..",
     "........KDKKKKKKKKKKKKDK...KYK..",
     "........KSSDDKWWWWWSKDDK...KYK..",
-    "........KSSDDKWDDWDDSDSDK..KYK..",
-    ".......KSSDSDKWWWWWWSDSDK..KYK..",
-    ".......KSSDSDKWWKWKWSDSDK..KYK..",
-    "......KSSSDSDKWWWWSWKDSDK..KOK..",
-    "......KSSSDSDKWWWWWSWKSDK..KYK..",
-    "......KSSSDSDKWWWWWSKDSDK..KYK..",
-    "......KSSSDSDKWWMMWSKDSDK..KYK..",
+    "........KSSDDKWDDWWDSKDK...KYK..",
+    ".......KSSDSDKWKKWWWKKSDK..KYK..",
+    ".......KSSDSDKWSNWSWNKSDK..KYK..",
+    "......KSSSDSDKWWWWSWSKSDK..KOK..",
+    "......KSSSDSDKWWWWSSSKSDK..KYK..",
+    "......KSSSDSDKWWWWWWSKSDK..KYK..",
+    "......KSSSDSDKWWMMMWSKSDK..KYK..",
     ".......KSSDSDKWWWWWSKDDK...KYK..",
     "........KSDKWSKWWWSKWSWK...KOK..",
     "...KFFFPKWSWWSWKKKKSWWSKFFPKYK..",
     "..KFFPFPKWSWWSWWSWWSWWSKFFPKYK..",
     ".KFPFFPPPPKAKYYYYYYOPPPPFFPKYK..",
     ".KFPFFPPPKAYAKYYYYYOPKFPPFPKOK..",
-    ".KFPPFPPPPKAKYYYYYOPPKFPPRKWYK..",
-    ".KFPPFFFFKKGWPKYYYOPPKFPPRWWWSK.",
-    ".KFPPPPPPRWWWSKYYOPPPKFFPRWWWSK.",
-    ".KFPPPPPPRWWSPKYYOPPPKFFFKKKYK..",
-    ".KFFFFFFFFFGPPYYOPPPPPPFFK..K...",
-    ".KKFPPPPPPPGPPYYOPPPPPFPKK......",
+    "..KFFPPPPPKAKYYYYYOPPKFPPRKWWK..",
+    "..KFPFFFFKKGWPKYYYOPPKFPPRWWWSK.",
+    "..KFPPPPPRWWWSKYYOPPPKFFPRWSWSK.",
+    "...KFPPPPRWWSPKYYOPPPKFFFKKSYK..",
+    "...KFFFFFFFGPPYYOPPPPPPFFK.KK...",
+    "..KFPPPPPPPGPPYYOPPPPPFPKK......",
     "..KKKFPPPPPPPPPYOPPPPFPK........",
     "......KFPPPPPPPYOPPPFFFK........",
     ".......KFPPPPPPYYFFFFPPK........",
@@ -139,46 +138,46 @@ constexpr std::string_view QueenOfSpades[] = {
     "........KPFPPPPYPPPPPPPK........",
     ".........KKKKKKKKKKKKKK.........",
 };
-// Queen of diamonds: a young queen with a round jaw, small red lips, black eyes set well under
-// dark blue brows and glancing toward the white daisy she raises beside her cheek, a silver nose,
-// under a small coronet with a ruby drop; dark blue hair with blue strands; her near arm rises
-// from its shoulder in a teal sleeve lit in aqua to a gold cuff and a fist round the daisy's stem;
-// her other hand comes out of a hanging sleeve to rest on her gold girdle, dotted in red, under a
-// plain gold neckline; a teal gown lit in aqua on the left, along its folds and down the point
-// of her bodice.
+// Queen of diamonds: a young queen with downcast eyes, closed lids drawn as black lines with a
+// lash at the outer corner, fine grey brows, a silver nose and small red lips, under a small
+// coronet with a ruby drop; long black hair lit in navy strands, falling past her shoulders; her
+// near arm rises in a teal sleeve lit in aqua to a gold cuff and a fist round the daisy's stem,
+// raised beside her cheek; her other slim sleeve hangs to a gold cuff and a hand whose fingers lie
+// over her gold girdle, dotted in red; a teal gown lit in aqua down its left side and along the
+// fold to the point of her bodice, aqua along the divider.
 constexpr std::string_view QueenOfDiamonds[] = {
     "................K...............",
     "...............KRK..............",
     "...........KKKKRRMKKKK..........",
     "..........KYYYYKMKYYYOK.........",
     "..........KYYRYYYYYRYOK.........",
-    "........KBKKKKKKKKKKKKKK........",
-    ".......KNBBNNKWWWWSKNNNK........",
-    "......KNBBNNKWWWWWWSKNNK........",
-    "......KBBNNKWNNWWNNWSKBNKKKK....",
-    ".....KNBBNNKWWWWWWWWSKBNKWWWK...",
-    "....KBNBNNBKWWKWWWKWSKBKWWYWSK..",
-    "....KBNBNNBKWWWWSWWWSKBKWYOYSWK.",
-    "....KBNBNNBKWWWWSWWSKBNKSWYSSK..",
-    "....KBNBNNBNKWWRRWWSKBNKKKLKK...",
-    "....KBNBNNNNNKWWWWSKBNNK.KLK....",
-    "....KNNNNNNNNNKWWSKNNNNKKWWWK...",
-    "...KAKNBNNNNNNKWWSKNNNNKWWWSYK..",
-    "..KAATKKKKKKKKYYYYYOKKTKWWSYAK..",
-    ".KAATTATKATTTATTTTTATTAKKLKYATK.",
-    ".KAATTATKATTTTATTTATTTTAKKYATTK.",
-    "KAAATTATKATTTTATTTATTTTTAATTATK.",
-    "KAATTTATKATTTTTATATTTTTTTATTATK.",
-    "KAATTTTATKATTTTTATTTTTTTTTATTTTK",
-    "KAATTAAATTKYWWWTTTTTTTTTTATTTTKK",
-    "KATTTTTATTKYWWWSTTTTTTTTKKKKKKKK",
-    ".KTTTTTATTKYWWSTTTTTTTTK........",
-    "..KKKKKKKKYRYRYRYRYRYOOK........",
-    ".........KAOKTTTTTATTTTK........",
-    "........KAATTTTTTTATTTTK........",
-    "........KAATTTTTTTATTTTK........",
-    "........KAATTTTTTTATTTTK........",
-    "........KAATTTTTTTATTTTK........",
+    "........KNKKKKKKKKKKKKKK........",
+    ".......KNKNKKWWWWWSKKNKK........",
+    "......KNKNKKWWWWWWWSKKNK........",
+    ".....KNKKNKKWDDWWWDDSKNKKKKK....",
+    ".....KNKNKKKWWWWWWWWSKNKKWWWK...",
+    "....KNKKNKKKWKKWWWKKSKNKWWYWSK..",
+    "....KNKKNKKKWKWWSWWKSKNKWYOYSWK.",
+    "....KNNKKNKKWWWWSWWWSKNKSWYSSK..",
+    "....KNNKKNKKKWWRRMWSKKNKKKLKK...",
+    "....KKNKKNNKKKWWWWSKKNNK.KLWK...",
+    "....KKNKKKNKKKKWWSKKKNNKKWWWK...",
+    "...KKNKNKKKNKKKWSSKKKNKKWSWWYK..",
+    "...KKNKKNKKKYYYYYYYOKKTKWWSYAK..",
+    "..KAKKNKNKATTTATTTTTOKAKKLKYATK.",
+    "..KAAKKKKAATTTATTTATTOKATKKYATK.",
+    ".KAATTKKAATTTTATTTATTTOKATTAATK.",
+    ".KAATTKAATTTTTATTTATTTTKAATTTK..",
+    ".KAATTKAATTTTTTATATTTTTKKAATK...",
+    "..KAATKAATTTTTTATTTTTTTKKKKK....",
+    "...KAATTKATTTTTTATTTTTTK........",
+    "....KYYOWWWTTTTTTATTTTTK........",
+    "....KKKKWWSYRYRYRYRYRYOK........",
+    "........KSKATTTTTATTAAAK........",
+    "........KAATTTTTAAAATTTK........",
+    "........KAATAAAATTTTTTTK........",
+    "........KAAATTTTTTTTTTTK........",
+    "........KAATTTTTTTTTTTTK........",
     "................................",
 };
 // clang-format on
