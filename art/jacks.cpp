@@ -140,13 +140,13 @@ constexpr std::string_view JackOfSpades[] = {
     "................................",
 };
 // Jack of diamonds: the laughing boy, his face turned three-quarters toward his staff, the far eye
-// small near the edge of the face, raised brows, the nose edge slanting toward the staff, a wide
-// grin and a round near cheek; dark brown hair cut at the jaw under a red cap with a rolled gilt
-// brim, a white shirt in the neck of a teal doublet lit aqua on its left edge and tapering to a
-// dotted gilt belt, the skirt of the doublet flaring from it to the divider; both arms in red
-// sleeves with gilt cuffs; one fist round a staff with a diamond finial, the thumb over the staff
-// and the staff above and below it, the other arm bent up to hold a round gilt purse tied with a
-// red string, the fingers up round it.
+// a small dot near the edge of the face and the near eye screwed up in a laughing arc under raised
+// brows, the nose edge slanting toward the staff, a wide grin and a round near cheek; dark brown
+// hair cut at the jaw under a red cap with a rolled gilt brim, a white shirt in the neck of a teal
+// doublet lit aqua on its left edge and tapering to a dotted gilt belt, the skirt of the doublet
+// flaring from it to the divider; both arms in red sleeves with gilt cuffs; one fist round a staff
+// with a diamond finial, the thumb over the staff and the staff above and below it, the other arm
+// bent up to hold a dagger point upward, its gilt guard over the fist.
 constexpr std::string_view JackOfDiamonds[] = {
     "..KK........KKKKKK..............",
     ".KYOK......KRRRRRMK.............",
@@ -154,17 +154,17 @@ constexpr std::string_view JackOfDiamonds[] = {
     "KYMMOK...KYYYYYRYYYOK...........",
     ".KYOK...KYYYYYYYYYYYOK..........",
     ".KKKK..KMMMKKKKKKKKMMMK.........",
-    ".KYOK..KMRMKWWWWWWWKMMMK........",
-    ".KYOK...KMKWKWWWKKWSKMK.........",
-    ".KYOK...KRMWWWSWWWWSMK..........",
-    ".KYOK...KRMWKWSWKKWSMMK..KYOYK..",
-    ".KYOK...KMMWWSWWWWSSMMK...KRK...",
-    ".KYOK....KMWMWWWWMWSMK...KYYOK..",
-    ".KYOK.....KKWMRRMWSKK...KYYYYOK.",
-    ".KYOK.......KWWWWSK.....KYYYOOK.",
-    ".KYOK........KWWSK......KWYOOWK.",
-    ".KYOK......KKKWWWSKKK...KWWWWSK.",
-    ".KYOK....KKRRKWWWSKRRKK..KSWSK..",
+    ".KYOK..KMMKWWWWWWWWKMMMK........",
+    ".KYOK...KMMWMWWWMMWSKMMK........",
+    ".KYOK...KMMWWWSWWKWSKMMK..K.....",
+    ".KYOK...KMMWKWSWKWKSKMMK.KWK....",
+    ".KYOK...KMMWWDWWWWWSKMMK.KWSK...",
+    ".KYOK....KMWMWWWWMWSKMK.KKWSKK..",
+    ".KYOK.....KKWRRRMWSKK..KYYYYYOK.",
+    ".KYOK.......KWWWWSK.....KKMMKK..",
+    ".KYOK........KWWSK......KWWWSK..",
+    ".KYOK......KKKWWWSKKK..KWSSWSK..",
+    ".KYOK....KKRRKWWWSKRRKK.KWWWSK..",
     ".KYOK...KRRMMKSWWSKRRRRKKYYYOK..",
     ".KYOK..KRRMMKAKSSKTKRRMMKRRMK...",
     ".KYOK.KRRMMKAATKTTTTKRRMMRRMK...",
