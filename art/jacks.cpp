@@ -54,13 +54,13 @@ constexpr std::string_view JackOfClubs[] = {
     "................................",
     "................................",
 };
-// Jack of hearts: in profile looking to the left with a half smile, fair curls falling thick to his
-// shoulders and shaded olive at the back, under a brimmed blue hat with a jewelled gilt band; a
-// falling lace collar with a scalloped edge, shaded silver; a red doublet in shadow on its right
-// side, narrowing from sloped shoulders to a blue sash that follows the divider; a leaf held up in
-// one fist, the thumb over the stem and the stem below the fingers; the other arm akimbo in a
-// wide red sleeve with a gilt band at the elbow thrust out, its hand lying slantwise on his hip,
-// the fingers down over the edge of the doublet toward the sash.
+// Jack of hearts: in profile looking to the left with a half smile, an ear before short fair
+// curls that end on his collar, shaded olive at the back, under a brimmed blue hat with a jewelled
+// gilt band; a falling lace collar with a scalloped edge, shaded silver; a red doublet in shadow on
+// its right side, narrowing from sloped shoulders to a blue sash that follows the divider; a leaf
+// held up in one fist, the thumb over the stem and the stem below the fingers; the other arm akimbo
+// in a wide red sleeve with a gilt band at the elbow thrust out, its hand lying slantwise on his
+// hip, the fingers down over the edge of the doublet toward the sash.
 constexpr std::string_view JackOfHearts[] = {
     "...K........KKKKKKKK............",
     "..KGK......KBBBBBBBNK...........",
@@ -68,17 +68,17 @@ constexpr std::string_view JackOfHearts[] = {
     "KLLGGK..KKKYYRYYRYYROKKK........",
     "KLLGLK..KBBBBBBBBBBBBNNK........",
     "KLGGLK...KKKKKKKKKKKKKKK........",
-    "KLLGLK....KWWWWWSKYYYYOK........",
-    "KLLGGK....KWOOWWSKYYYOOK........",
-    "KLLGLK....KWKWWWSKYYYOYOOK......",
-    "KLGGLK...KWWWWWWSKYYOOYYOOK.....",
-    "KLLGLK..KWWWWWWWSKYYYOOYOOOK....",
-    "KLLGGK...KWWWWWWSKYYOOOYYOOK....",
-    ".KLGK....KRMMWWSKYYYOOYYOOOK....",
-    "..KGK.....KWWWWSKYYOOOYOOOK.....",
-    ".KKGWK.....KSSSKYYOOOYOOOK......",
-    ".KWWWSBBKKWWWSKYOOOKOYOOK.......",
-    "KWWWWSBNKWWWWWSSWWSSKOOOK.......",
+    "KLLGLK....KWWWWWWSKYYYOK........",
+    "KLLGGK....KWOOWWWSKYYYOOK.......",
+    "KLLGLK....KWKWWWWSWKYYOOK.......",
+    "KLGGLK...KWWWWWWWDWKYYYOOK......",
+    "KLLGLK..KWWWWWWWWSSKYOYYOK......",
+    "KLLGGK...KWWWWWWWSKYYOYOOK......",
+    ".KLGK....KRMMWWSKYYYYOOK........",
+    "..KGK.....KWWWWSKYOYYOOK........",
+    ".KKGWK.....KSSSKYYOYOOK.........",
+    ".KWWWSBBKKWWWSKYOOKYOK..........",
+    "KWWWWSBNKWWWWWSSWWSSK...........",
     ".KSGSKRMKSWSWSKSWSSKKKKKKK......",
     "..KGKRRRMKRKKRKKRKKKRRRRRMK.....",
     "..KGK.KRRKRRRRRRRMMRRRRRRMMK....",
