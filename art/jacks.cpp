@@ -74,7 +74,7 @@ constexpr std::string_view JackOfHearts[] = {
     "KLGGLK...KWWWWWWWDWKYYYOOK......",
     "KLLGLK..KWWWWWWWWSSKYOYYOK......",
     "KLLGGK...KWWWWWWWSKYYOYOOK......",
-    ".KLGK....KRMMWWSKYYYYOOK........",
+    ".KLGK....KRMWWWSKYYYYOOK........",
     "..KGK.....KWWWWSKYOYYOOK........",
     ".KKGWK.....KSSSKYYOYOOK.........",
     ".KWWWSBBKKWWWSKYOOKYOK..........",
