@@ -13,12 +13,12 @@ namespace {
 // headgear down to below the divider's lowest step (rows under the divider do not show).
 
 // clang-format off
-// Jack of clubs: a young round face seen from the front, wide-set navy eyes under a hint of fair
-// brow, a short nose and a light open smile, fair hair to the jaw under a red beret with a green
-// plume; a yellow falling collar, red cuffs, gilt buttons, a blue doublet in shadow on its right
-// side; an arrow held up in one fist, the thumb over the shaft, the other arm akimbo with its
-// elbow out and its fist resting on his hip on top of a gilt belt that follows the divider,
-// clasped in the middle with a red stone.
+// Jack of clubs: a young round face seen from the front, small wide-set eyes under light olive
+// brows, a nose with a darker tip and a small mouth, fair hair to the jaw under a red beret with a
+// green plume; a yellow falling collar, red cuffs, gilt buttons, a blue doublet in shadow on its
+// right side and narrowing toward the belt; an arrow held up in a creased fist, the thumb over the
+// shaft, the other arm akimbo with its elbow out and its fist resting on his hip on top of a gilt
+// belt that follows the divider, clasped in the middle with a red stone.
 constexpr std::string_view JackOfClubs[] = {
     ".....................KKK....K...",
     ".............KKKK...KLLLK..KSK..",
