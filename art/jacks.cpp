@@ -46,7 +46,7 @@ constexpr std::string_view JackOfClubs[] = {
     ".KBBBBNNNKBBBBBYBBBNNNK....K.K..",
     "..KBBBNNKKBBBBBBBBBNNNK.........",
     "...KBBNNRRWWSBBBYBBNNK..........",
-    "....KKNRRWWWWSBBKKKKOK..........",
+    "....KKNRRWWSWSBBKKKKOK..........",
     ".....KKRRSSSKKKKOYYOOK..........",
     "........KKKKYYYORYYO............",
     "..........KYYYYR................",
