@@ -13,13 +13,13 @@ namespace {
 // headgear down to below the divider's lowest step (rows under the divider do not show).
 
 // clang-format off
-// Queen of clubs: her face turned toward the tulip, almond eyes under a black lid line, the near
-// eye larger, thin maroon brows, a silver nose edge and small lips set toward the turned side,
-// a rounded chin, under a three-pointed gold crown, auburn hair falling to her shoulders; a red
-// cloak lined in gold thrown over one shoulder hides that upper arm, and its forearm comes out
-// from under it across her waist to a gold cuff and a fist low on the stem; her other sleeve
-// comes from its shoulder and bends back to a fist higher on the stem, which shows above,
-// between and below the two fists; a blue gown shaded navy, blue all along the divider.
+// Queen of clubs: her face turned toward the tulip, her eyes glancing up at it under black lid
+// lines, thin maroon brows, a silver nose edge and small lips set toward the turned side, a
+// rounded chin, under a three-pointed gold crown, auburn hair falling to her shoulders; her
+// sleeve rises from its shoulder to a gold cuff and a fist round the short stem just under the
+// tulip, the stem showing above and below it; a red cloak lined in gold thrown over her other
+// shoulder, its hand coming out from under it to rest on her gold girdle; a blue bodice shaded
+// navy, drawn in to a point at the waist, over a blue skirt, blue all along the divider.
 constexpr std::string_view QueenOfClubs[] = {
     "............K..KK..K............",
     "...........KYKKYYKKYK...........",
@@ -28,27 +28,27 @@ constexpr std::string_view QueenOfClubs[] = {
     ".........KMKKKKKKKKKKMK..K.K.K..",
     "........KRMRKWWWWWSKMMRKKYKYKOK.",
     "........KRMKWWWWWWWSKMRKKYYYYOK.",
-    ".......KRRMKWMMWWWMSKMRMKYYYYOK.",
-    ".......KRRMKWKKWWWKSKMRMKYYYYOK.",
-    "......KRRRMKWSNWSWNSKMRMKYYYOOK.",
-    "......KRRRMKWWWWSSWSKMRMMKYOOK..",
-    "......KRRRMKWWWWRMWSKMRMMKKLKK..",
-    "......KRRRMRKWWWWWSKMMRMMK.KLK..",
-    ".....KRRRRMRRKWWWSKMMMRMMK.KLK..",
-    ".....KRRRRMRRKKKKKMMMMRMK.KLK...",
-    "....KRRRRRMRRRKWSKMMMRMK.KLK....",
-    "...KRRRRRRMRRKBWSNKMMRMKBLGBK...",
-    "..KRRRRRRMRRKYRYRYOKMMKBLGBBNK..",
-    "..KRRRRRMRRKBBBBBBBNNKBLGBBBNNK.",
-    ".KRRRRRMRRRKBBBBBBBNBWWYOBBBBNNK",
-    ".KRRRRRMRRRKBBBBBBBNWWSYOBBBBBNK",
-    "KRRRRRMRRRRKBBBBBBBNBWSYONNNNNNK",
-    "KRRRRRMRRRKNNNNNNNBNBLKKKKKKKKK.",
-    "KRRRRMRRRRKBBBBBBYWWWWBBNNNK....",
-    ".KRRRMRRRRKBBBBBBYWWWSBBNNK.....",
-    "..KYRMRRRRKNNNNNNOWWSBBBNNK.....",
-    "...KYYRRRRRKKKKKKKBLBBBBK.......",
-    "....KKYYRRRKBBBBNBLGBBBK........",
+    ".......KRRMKWWMMWWMSKMRMKYYYYOK.",
+    ".......KRRMKWKKKWKKSKMRMKYYYYOK.",
+    "......KRRRMKWWWNWWNSKMRMKYYYOOK.",
+    "......KRRRMKWWWWWSWSKMRMMKYOOK..",
+    "......KRRRMKWWWWSSWSKMRMMKKLK...",
+    "......KRRRMRKWWWRMSKMMRMMKKWWK..",
+    ".....KRRRRMRRKWWWSKMMMRMMKWWWSK.",
+    ".....KRRRRMRRKKKKKMMMMRMKKWSWYYK",
+    "....KRRRRRMRRRKWSKMMMRMK..KLKBNK",
+    "...KRRRRRRMRRKBWSNKMMRMKBBBKBBNK",
+    "..KRRRRRRMRRKYRYRYOKMMKBBBNKBBNK",
+    "..KRRRRRMRRKBBBBBBBBBBNNKBNKBNNK",
+    ".KRRRRRMRRRKBBBBBBBBBNNKBBNKBNNK",
+    ".KRRRRRMRRRKYBBBBBBBNNKBBNNKBNNK",
+    "KRRRRRMRRRRKYWWBBBBNYKBBNNBBNNK.",
+    "KRRRRRMRRRKYWWWSBBBYNKKKKKKKKK..",
+    "KRRRRMRRRRKBBWSYBBYBNNNK........",
+    ".KRRRMRRRRKBBBBBYYBBBNNNK.......",
+    "..KYRMRRRRKBBBBBNBBBBNNNNK......",
+    "...KYYRRRRRKBBBBNBBBBBNNK.......",
+    "....KKYYRRRKBBBBNBBBBBNK........",
     "......KKYYYKBBBBBBBBBNNK........",
     "........KKKKBBBBBNBBBBNK........",
     "........KBBBBBBBBNBBBBNK........",
