@@ -96,11 +96,13 @@ constexpr std::string_view QueenOfHearts[] = {
     "........KMRRRRMOYRRRRMMK........",
     "................................",
 };
-// Queen of spades: an older, stern queen, her face turned toward her sceptre, thin grey brows,
-// heavy black lids over navy eyes, the far eye close to the edge of her face, a long silver nose
-// edge ending in a tip turned toward the sceptre, pressed maroon lips and a long jaw, under a
-// spiked crown; grey hair and a pleated white ruff; one bare fist holds a small aqua flower to
-// her breast, thumb over the stem, the other grips the gold sceptre at her side at the end of its
+// Queen of spades: an older, stern queen in three-quarter view, turned toward her sceptre: heavy
+// grey brows over black lids, navy eyes on the sceptre, the far eye close to the long silver
+// ridge of her nose, whose tip breaks the edge of her face; her far cheek and jaw in silver
+// shade, a grey line under the near eye and down her cheek, pressed maroon lips turned down at
+// the corner, a long jaw, under a spiked crown; grey hair drawn in black strands, outlined
+// against her face, and a pleated white ruff; one bare fist holds a small aqua flower to her
+// breast, thumb over the stem, the other grips the gold sceptre at her side at the end of its
 // own sleeve; a purple gown with puffed fuchsia shoulders narrowing to the elbow, red cuffs and a
 // gold stomacher; the gown is lit in fuchsia along the divider, so the line stands out.
 constexpr std::string_view QueenOfSpades[] = {
@@ -110,15 +112,15 @@ constexpr std::string_view QueenOfSpades[] = {
     "..........KYYYYYYYYYOK.....KK...",
     ".........KKYAYYRRYYAOKK...KYYK..",
     "........KDKKKKKKKKKKKKDK...KYK..",
-    "........KSSDDKWWWWWSKDDK...KYK..",
-    "........KSSDDKWDDWWDSKDK...KYK..",
-    ".......KSSDSDKWKKWWWKKSDK..KYK..",
-    ".......KSSDSDKWSNWSWNKSDK..KYK..",
-    "......KSSSDSDKWWWWSWSKSDK..KOK..",
-    "......KSSSDSDKWWWWSSSKSDK..KYK..",
-    "......KSSSDSDKWWWWWWSKSDK..KYK..",
-    "......KSSSDSDKWWMMMWSKSDK..KYK..",
-    ".......KSSDSDKWWWWWSKDDK...KYK..",
+    "........KDKDDKWWWWWSKDDK...KYK..",
+    "........KDKDDKWWWWWWSKDK...KYK..",
+    ".......KSDKDDKWDDDWDSKDDK..KYK..",
+    ".......KDKDKDKWKKWWKSKKDK..KYK..",
+    "......KSDKDKDKWWNWSNSKDDK..KOK..",
+    "......KDKDDKDKWWDWSWWWKDK..KYK..",
+    "......KDKDKDDKWDWWWSSKKDK..KYK..",
+    "......KSDKDKDKWWWMMKSKDDK..KYK..",
+    ".......KDKDKDKWWWWSSKDKK...KYK..",
     "........KSDKWSKWWWSKWSWK...KOK..",
     "...KFFFPKWSWWSWKKKKSWWSKFFPKYK..",
     "..KFFPFPKWSWWSWWSWWSWWSKFFPKYK..",
