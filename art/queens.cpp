@@ -55,8 +55,8 @@ constexpr std::string_view QueenOfClubs[] = {
     ".......KBBBBBBBBNBBBBNK.........",
     "................................",
 };
-// Queen of hearts: a young frontal face, blue eyes under black lids, a nose of two silver
-// strokes, a rosebud mouth and a rounded chin, under a gold crown on a red jewelled band,
+// Queen of hearts: a young frontal face, wide-open blue eyes under black lids, a nose of two
+// silver strokes, a rosebud mouth and a rounded chin, under a gold crown on a red jewelled band,
 // golden hair falling in strands; her raised fist holds a red rose, thumb over the stem, the stem
 // showing above it and across her cuff; the other blue sleeve comes from its shoulder down to a
 // gold cuff and a hand laid on her bodice; a red gown shaded maroon on the right and in its
@@ -71,7 +71,7 @@ constexpr std::string_view QueenOfHearts[] = {
     "........KOYYKWWWWWSKOOOK........",
     "..KKK..KYOYKWWWWWWWSKYOK........",
     ".KRRMK.KYOYKWKKWWKKSKYOYK.......",
-    "KRMRRMKKYYOKWKBWSKBSKYYOK.......",
+    "KRMRRMKKYYOKWBBWSBBSKYYOK.......",
     "KRRMRMKKYYOKWWWSSWWSKYYOYK......",
     "KMRRMMKKOYOKWWWWWWWSKYYOOK......",
     ".KMMMK.KOYYKWWWRRWWSKYOYOK......",
