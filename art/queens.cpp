@@ -142,30 +142,30 @@ constexpr std::string_view QueenOfSpades[] = {
 };
 // Queen of diamonds: a young queen with downcast eyes, closed lids drawn as black lines with a
 // lash at the outer corner, fine grey brows, a silver nose and small red lips, under a small
-// coronet with a ruby drop; long black hair lit in navy strands, falling past her shoulders; her
-// near arm rises in a teal sleeve lit in aqua to a gold cuff and a fist round the daisy's stem,
-// raised beside her cheek; her other slim sleeve hangs to a gold cuff and a hand whose fingers lie
-// over her gold girdle, dotted in red; a teal gown lit in aqua down its left side and along the
-// fold to the point of her bodice, aqua along the divider.
+// coronet with a ruby drop; long black hair shaded navy and lit in blue strands, falling past her
+// shoulders; her near arm rises in a teal sleeve lit in aqua to a gold cuff and a fist round the
+// daisy's stem, raised beside her cheek; her other slim sleeve hangs to a gold cuff and a hand
+// whose fingers lie over her gold girdle, dotted in red; a teal gown lit in aqua down its left
+// side and along the fold to the point of her bodice, aqua along the divider.
 constexpr std::string_view QueenOfDiamonds[] = {
     "................K...............",
     "...............KRK..............",
     "...........KKKKRRMKKKK..........",
     "..........KYYYYKMKYYYOK.........",
     "..........KYYRYYYYYRYOK.........",
-    "........KNKKKKKKKKKKKKKK........",
-    ".......KNKNKKWWWWWSKKNKK........",
-    "......KNKNKKWWWWWWWSKKNK........",
-    ".....KNKKNKKWDDWWWDDSKNKKKKK....",
-    ".....KNKNKKKWWWWWWWWSKNKKWWWK...",
-    "....KNKKNKKKWKKWWWKKSKNKWWYWSK..",
-    "....KNKKNKKKWKWWSWWKSKNKWYOYSWK.",
-    "....KNNKKNKKWWWWSWWWSKNKSWYSSK..",
-    "....KNNKKNKKKWWRRMWSKKNKKKLKK...",
-    "....KKNKKNNKKKWWWWSKKNNK.KLWK...",
-    "....KKNKKKNKKKKWWSKKKNNKKWWWK...",
-    "...KKNKNKKKNKKKWSSKKKNKKWSWWYK..",
-    "...KKNKKNKKKYYYYYYYOKKTKWWSYAK..",
+    "........KBKKKKKKKKKKKKKK........",
+    ".......KBKNKKWWWWWSKKBKK........",
+    "......KBKNKKWWWWWWWSKKBK........",
+    ".....KBKKNKKWDDWWWDDSKBKKKKK....",
+    ".....KBKNKKKWWWWWWWWSKBKKWWWK...",
+    "....KBKKNKKKWKKWWWKKSKBKWWYWSK..",
+    "....KBKKNKKKWKWWSWWKSKBKWYOYSWK.",
+    "....KBNKKNKKWWWWSWWWSKBKSWYSSK..",
+    "....KBNKKNKKKWWRRMWSKKNKKKLKK...",
+    "....KKBKKNNKKKWWWWSKKNNK.KLWK...",
+    "....KKBKKKNKKKKWWSKKKNNKKWWWK...",
+    "...KKBKNKKKNKKKWSSKKKNKKWSWWYK..",
+    "...KKBKKNKKKYYYYYYYOKKTKWWSYAK..",
     "..KAKKNKNKATTTATTTTTOKAKKLKYATK.",
     "..KAAKKKKAATTTATTTATTOKATKKYATK.",
     ".KAATTKKAATTTTATTTATTTOKATTAATK.",
