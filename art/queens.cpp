@@ -97,12 +97,12 @@ constexpr std::string_view QueenOfHearts[] = {
     "................................",
 };
 // Queen of spades: an older, stern queen in three-quarter view, turned toward her sceptre: heavy
-// grey brows over black lids, navy eyes on the sceptre, the far eye close to the long silver
-// ridge of her nose, whose tip breaks the edge of her face; her far cheek and jaw in silver
-// shade, a grey line under the near eye and down her cheek, pressed maroon lips turned down at
-// the corner, a long jaw, under a spiked crown; grey hair drawn in black strands, outlined
-// against her face, and a pleated white ruff; one bare fist holds a small aqua flower to her
-// breast, thumb over the stem, the other grips the gold sceptre at her side at the end of its
+// brows darkening toward her nose over small deep-set navy eyes, the far eye close to the long
+// silver ridge of her nose, whose tip breaks the edge of her face; her far cheek and jaw in
+// silver shade, grey lines under the near eye and down her cheek, pressed maroon lips turned
+// down at the corner, a long jaw, under a spiked crown; grey hair drawn in black strands,
+// outlined against her face, and a pleated white ruff; one bare fist holds a small aqua flower to
+// her breast, thumb over the stem, the other grips the gold sceptre at her side at the end of its
 // own sleeve; a purple gown with puffed fuchsia shoulders narrowing to the elbow, red cuffs and a
 // gold stomacher; the gown is lit in fuchsia along the divider, so the line stands out.
 constexpr std::string_view QueenOfSpades[] = {
@@ -114,11 +114,11 @@ constexpr std::string_view QueenOfSpades[] = {
     "........KDKKKKKKKKKKKKDK...KYK..",
     "........KDKDDKWWWWWSKDDK...KYK..",
     "........KDKDDKWWWWWWSKDK...KYK..",
-    ".......KSDKDDKWDDDWDSKDDK..KYK..",
-    ".......KDKDKDKWKKWWKSKKDK..KYK..",
-    "......KSDKDKDKWWNWSNSKDDK..KOK..",
-    "......KDKDDKDKWWDWSWWWKDK..KYK..",
-    "......KDKDKDDKWDWWWSSKKDK..KYK..",
+    ".......KSDKDDKWDKKWKSKDDK..KYK..",
+    ".......KDKDKDKWWNWSNSKKDK..KYK..",
+    "......KSDKDKDKWWDWSWSKDDK..KOK..",
+    "......KDKDDKDKWDWWSWWWKDK..KYK..",
+    "......KDKDKDDKWWDWWSSKKDK..KYK..",
     "......KSDKDKDKWWWMMKSKDDK..KYK..",
     ".......KDKDKDKWWWWSSKDKK...KYK..",
     "........KSDKWSKWWWSKWSWK...KOK..",
