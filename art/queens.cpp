@@ -146,7 +146,8 @@ constexpr std::string_view QueenOfSpades[] = {
 // shoulders; her near arm rises in a teal sleeve lit in aqua to a gold cuff and a fist round the
 // daisy's stem, raised beside her cheek; her other slim sleeve hangs to a gold cuff and a hand
 // whose fingers lie over her gold girdle, dotted in red; a teal gown lit in aqua down its left
-// side and along the fold to the point of her bodice, aqua along the divider.
+// side and in two folds meeting at the point of her bodice, drawn in at the girdle and flaring
+// below it, aqua along the divider.
 constexpr std::string_view QueenOfDiamonds[] = {
     "................K...............",
     "...............KRK..............",
@@ -166,18 +167,18 @@ constexpr std::string_view QueenOfDiamonds[] = {
     "....KKBKKKNKKKKWWSKKKNNKKWWWK...",
     "...KKBKNKKKNKKKWSSKKKNKKWSWWYK..",
     "...KKBKKNKKKYYYYYYYOKKTKWWSYAK..",
-    "..KAKKNKNKATTTATTTTTOKAKKLKYATK.",
-    "..KAAKKKKAATTTATTTATTOKATKKYATK.",
+    "..KAKKNKNKATTATTTTTAOKAKKLKYATK.",
+    "..KAAKKKKAATTATTTTTATOKATKKYATK.",
     ".KAATTKKAATTTTATTTATTTOKATTAATK.",
     ".KAATTKAATTTTTATTTATTTTKAATTTK..",
     ".KAATTKAATTTTTTATATTTTTKKAATK...",
-    "..KAATKAATTTTTTATTTTTTTKKKKK....",
-    "...KAATTKATTTTTTATTTTTTK........",
-    "....KYYOWWWTTTTTTATTTTTK........",
-    "....KKKKWWSYRYRYRYRYRYOK........",
-    "........KSKATTTTTATTAAAK........",
-    "........KAATTTTTAAAATTTK........",
-    "........KAATAAAATTTTTTTK........",
+    "..KAATKAATTTTTTATATTTTTKKKKK....",
+    "...KAATTKATTTTTTATTTTTK.........",
+    "....KYYOWWWTTTTTATTTTK..........",
+    "....KKKKWWSYRYRYRYRYOKK.........",
+    "........KSKATTATTTATAAAK........",
+    "........KATTTATTAAAATTTK........",
+    "........KATTAAAATTTTTTTK........",
     "........KAAATTTTTTTTTTTK........",
     "........KAATTTTTTTTTTTTK........",
     "................................",
