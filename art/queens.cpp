@@ -87,7 +87,7 @@ constexpr std::string_view QueenOfHearts[] = {
     ".KBBNNNNNKRRRMOYRRRMKBBBNNK.....",
     "..KKKKRRRMRRRRMYORKYYYOKMK......",
     ".....KRRRMRRRRMOWWWWSRRMMK......",
-    ".....KRRRMRRRRMYOWSSRRMMK.......",
+    ".....KRRRMRRRRMYWWSRRRMMK.......",
     "......KRRMRRRRMYORRRRMMK........",
     "......KRRMRRRRMOYRRRRMMK........",
     ".......KRMRRRRMYORRRRMMK........",
