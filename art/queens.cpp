@@ -55,7 +55,7 @@ constexpr std::string_view QueenOfClubs[] = {
     ".......KBBBBBBBBNBBBBNK.........",
     "................................",
 };
-// Queen of hearts: a young frontal face, wide-open blue eyes under black lids, a nose of two
+// Queen of hearts: a young, round frontal face, wide-open blue eyes under black lids, a nose of two
 // silver strokes, a rosebud mouth and a rounded chin, under a gold crown on a red jewelled band,
 // golden hair falling in strands; her raised fist holds a red rose, thumb over the stem, the stem
 // showing above it and across her cuff; the other blue sleeve comes from its shoulder down to a
@@ -68,15 +68,15 @@ constexpr std::string_view QueenOfHearts[] = {
     ".........KKYYKKYYKKYOKK.........",
     "........KOKRYRRYRRYRMKOK........",
     "........KOKKKKKKKKKKKKOK........",
-    "........KOYYKWWWWWSKOOOK........",
-    "..KKK..KYOYKWWWWWWWSKYOK........",
-    ".KRRMK.KYOYKWKKWWKKSKYOYK.......",
-    "KRMRRMKKYYOKWBBWSBBSKYYOK.......",
-    "KRRMRMKKYYOKWWWSSWWSKYYOYK......",
-    "KMRRMMKKOYOKWWWWWWWSKYYOOK......",
-    ".KMMMK.KOYYKWWWRRWWSKYOYOK......",
-    "..GL...KOYYOKWWRMWSKYYOYOK......",
-    "..KLK..KYOYYOKWWWSKYYYOYOK......",
+    "........KOYYKWWWWWWSKOOK........",
+    "..KKK..KYOYKWWWWWWWWSKOK........",
+    ".KRRMK.KYOYKWKKWWWKKSKOYK.......",
+    "KRMRRMKKYYOKWBBWSWBBSKYOK.......",
+    "KRRMRMKKYYOKWWWSSWWWSKYOYK......",
+    "KMRRMMKKOYOKWWWWWWWWSKYOOK......",
+    ".KMMMK.KOYYKWWWRRWWWSKOYOK......",
+    "..GL...KOYYOKWWRMWWSKYOYOK......",
+    "..KLK..KYOYYOKWWWWSKYYOYOK......",
     ".KWWSK.KYOYYOYKSSKYYYOYYOK......",
     "KWSWSK.KYYOYYOKWSKYYYOYYOK......",
     ".KWSK.KBKYOKWWWWWWWSKYOYKBBK....",
