@@ -59,50 +59,49 @@ constexpr std::string_view KingOfClubs[] = {
     "......KBBBBBBBBBBBBBBBBBBK......",
 };
 // King of hearts: a white-haired king under a crown of three fleurons on a gold band set with
-// pearls and a red stone, his face turned three-quarters toward his sword arm: grey brows, the near
-// one longer, navy eyes, the far one close to the edge of the face, a nose edge in silver down the
-// turned side to a dark tip, a red lip and no moustache; a short silver beard below the cheeks,
-// drawn in strands lit on the left and grey on the right, pointed.
-// A blue cape on sloped shoulders, hemmed in ermine; red sleeves.
-// One broad straight sword, grey and silver in a black outline: its grip hidden in his raised fist,
-// the thumb over it against a gold guard, and the blade on the same line behind his head and out at
-// the upper left; the sword arm bends at the elbow, the cape over the upper arm, the red forearm up
-// from it to a gold cuff. His other arm hangs from the shoulder and turns in at a blue cuff, the
-// hand laid on the gold belt. Below it the robe flares a little to the divider.
+// pearls and a red stone, his face turned three-quarters toward his raised fist: grey brows, the
+// near eye long and navy, the far one a dot at the edge of the face, a nose edge in silver running
+// down to a grey tip that stands out past his cheek, a red lip and no moustache; a pointed beard
+// of white and silver strands. His sword arm is raised: from the shoulder the red sleeve, shaded
+// underneath, goes out to the elbow and up to a gold cuff and a fist above the crown, the thumb
+// against the gold guard and the gold pommel out beside it; the broad blade runs down behind his
+// head and comes out at the other side, pointed. A blue cape on sloped shoulders, its hem edged in
+// a thin ermine trim; his other arm hangs under it in a red sleeve and turns in at a blue cuff, the
+// hand laid on the gold belt. The tunic narrows to the belt and the robe flares below it in folds.
 constexpr std::string_view KingOfHearts[] = {
-    ".K.........K...KK...K...........",
-    "KWKK.....KKYK.KYOK.KOK..........",
-    "KSWWKK...KYYYKYYOOKYOOK.........",
-    "KDSSWWKK.KKYK.KYOK.KOK..........",
-    ".KDDSSWWKKYWYWYRRYWYWOK.........",
-    "..KKDDSSWKOOOOOOOOOOOOK.........",
-    "....KKDDSSKSWWWWWWWWSK..........",
-    "......KKDDKSDDDWWWDDSK..........",
-    "........KKKWWNWWWSWNSK..........",
-    "..........KWWWWWWSWWSK..........",
-    "..........KWWWWWWSKWSK..........",
-    "..........KKSSWWRRSDKKKK...K....",
-    ".........KBKWSSDSSDDKKWWKKKYK...",
-    "......KBBBBBKWSDSDDKNKSSWWKYWKK.",
-    "....KBBBBBBBBKWDSDKBNKDDSSYWWWSK",
-    "...KBBBBBBNBBBKSDKBNKKKKDDOSWWSK",
-    "..KWWKWWWKWWWKKWWKWKBBNKKOKKWWSK",
-    "..KWKWWWKWWWKWWKWWWKBBNK..KYYOKK",
-    "..KRRRMKRRRRRRRRRMMKBBNK..KRRMMK",
-    "..KRRRMKRRRRRRRRRMMKBBNK..KRRMMK",
-    "..KRRRMKRRRRRRRRMMMKBBNNK.KRRMMK",
-    "...KRRMMKRRRRRRRRMMKKRRRMKKRRMMK",
-    "....KBBNWRRRRRRRRMMKKKRRRRRRMMK.",
-    ".....KBNWWWSYYYYYYYYYKKKMMMMKK..",
-    "......KKWSWSOOOOOOOOOOOKKKKK....",
-    "........KKKRRRRRMRRRRMMK........",
-    "..........KRRRRRMRRRRMMK........",
-    ".........KRRRRRMRRRRRMMK........",
-    ".........KRRRRRMRRRRRMMK........",
-    "........KRRRRRRMRRRRRMMK........",
-    "........KRRRRRRMRRRRRMMK........",
-    "........KRRRRRRMRRRRRMMK........",
-    "........KRRRRRRMRRRRRMMK........",
+    "...........K...KK...K...........",
+    ".........KKYK.KYOK.KOK..KKK.....",
+    ".........KYYYKYYOOKYOOKKYWWWKKK.",
+    ".........KKYK.KYOK.KOKKYWSWSYOK.",
+    ".........KYWYWYRRYWYWOKWYWWWSOOK",
+    ".........KOOOOOOOOOOOOKSOSWSSKK.",
+    "..........KSWWWWWWWWSKKKKYYOOK..",
+    ".........KKSWDDDWWWDDK..KRRMMK..",
+    "......KKKWKSWNNWWWWWNK..KRRMMK..",
+    "...KKKWWWSKSWWWWWWSWWK..KRRRMMK.",
+    "..KWWWSSSKKSWWWWWWWSSDK.KRRRRMK.",
+    ".KWSSSKKK.KSWWWWRRMWKKKRRRRRMMK.",
+    "..KKKK..KBKSWSWWSWDDKRRRRRMMMK..",
+    "......KBBBBKWSWWSWDKBRRRMMMKK...",
+    ".....KBBBBBBKSWWSDKBBNMMMKK.....",
+    "....KBBBBBBBBKWWSKBBBNNKK.......",
+    "...KBBBBBBBBBBKSKBBBBNNK........",
+    "...KBBBBBBBSWSWKSWSWSNNK........",
+    "...KSWSWSWSKRRRRRRRRRMMK........",
+    "...KRRRMMKRRRRRRRRRMMMK.........",
+    "...KRRRMMKRRRRMRRRRRMMK.........",
+    "....KRRMMKRRRRMRRRRMMK..........",
+    ".....KRMMKKRRRRMRRRMMK..........",
+    "......KBNWWSKRRRMRRMMMK.........",
+    "......KBWWSWSYYYYYYYOOK.........",
+    ".......KKKWSOOOOOOOOOOOOK.......",
+    "........KRRRRMRRRRRMRMMMK.......",
+    "........KRRRRMRRRRRRMRMMK.......",
+    ".......KRRRRMRRRRRRRMRMMK.......",
+    ".......KRRRMRRRRRRRRRMRMK.......",
+    ".......KRRRMRRRRRRRRRMRMMK......",
+    ".......KRRMRRRRRRRRRRRMRMK......",
+    "......KKRRMRRRRRRRRRRRMRMMK.....",
 };
 // King of spades: a long, narrow full face under a tall open crown of three slender spikes, a
 // fuchsia stone on its band and a braided brim wider than the head. Heavy straight grey brows low
@@ -203,7 +202,7 @@ static_assert(fitsFigure(KingOfClubs) && fitsFigure(KingOfHearts) && fitsFigure(
 CourtFigure kingFigure(Suit suit) {
     static constexpr CourtFigure Figures[] = {
         {KingOfClubs, {25, 0}},
-        {KingOfHearts, {25, 0}},
+        {KingOfHearts, {0, 0}},
         {KingOfSpades, {0, 0}},
         {KingOfDiamonds, {0, 0}},
     };
