@@ -104,15 +104,15 @@ constexpr std::string_view KingOfHearts[] = {
     "......KKRRMRRRRRRRRRRRMRMMK.....",
 };
 // King of spades: a long, narrow full face under a tall open crown of three slender spikes, a
-// fuchsia stone on its band and a braided brim wider than the head. Heavy straight grey brows low
-// over close-set black eyes, a long nose with a dark tip, a long grey beard broad at the cheeks and
-// forked in two locks that fall in waves. His purple mantle, gold on the shoulders, an ermine stole
-// edged in fuchsia on its lit side hanging from under the beard; it draws in to a waist and flares
-// a little to a fuchsia hem along the divider. One arm akimbo: the purple sleeve, lit in fuchsia,
-// runs down and out to the elbow, the forearm comes back from it to a gold cuff and a fist on his
-// hip, knuckles up and fingers over the edge of the mantle. The other fist holds at his side a long
-// narrow sword that leans out to the upper right, the thumb up beside the grip under the guard and
-// the gold pommel below the fist.
+// fuchsia stone on its band and a braided brim wider than the head. A lined brow over heavy
+// straight grey brows, deep-set black eyes in grey hollows, a long silver nose with a dark tip, a
+// thin maroon mouth, and a long beard of white and silver strands parted by grey, broad at the
+// cheeks and forked in two locks. His purple mantle, gold on the shoulders, closed down the front
+// by a thin ermine edge from under the beard; it draws in to a waist and flares a little to a
+// fuchsia hem along the divider. One arm akimbo: the purple sleeve, lit in fuchsia, runs down and
+// out to the elbow, the forearm comes back from it to a gold cuff and a fist on his hip. The other
+// fist, from a gold cuff, grips a long narrow sword close under the guard, creased across the
+// fingers, with the gold pommel just below it; the blade leans out to the upper right.
 constexpr std::string_view KingOfSpades[] = {
     "...........K...K...K.........K..",
     "..........KYK.KYK.KOK.......KWK.",
@@ -121,32 +121,32 @@ constexpr std::string_view KingOfSpades[] = {
     "..........KYYKYYYKYOK......KWSK.",
     ".........KKYYYYFYYYOKK.....KWSK.",
     ".........KYOYOYOYOYOOK.....KWSK.",
-    ".........KKDWWWWWWWDKK....KWSK..",
-    "..........KWDDDWDDDSK.....KWSK..",
-    "..........KWWKWWWKWSK.....KWSK..",
+    ".........KKDWSSSSSWDKK....KWSK..",
+    "..........KDDDDWDDDDK.....KWSK..",
+    "..........KWDKSWSKDSK.....KWSK..",
+    "..........KWWSWSWSWSK.....KWSK..",
     "..........KWWWWSWWWSK.....KWSK..",
-    "..........KWWWWSKWWSK.....KWSK..",
-    "..........KWDDDDDDDSK....KWSK...",
-    ".......KYYKDSDMMMDDDKYYK.KWSK...",
-    ".....KYYFKDDSDDDSDDDDKPYKKWSK...",
-    "...KFPPPPKDDSDDDDSDDDKPPYKWSK...",
-    "..KFPPPKFKDDDSDDDSDDDKPPPKWSK...",
-    ".KFPPPK.KFKDDSDKDDSDKFPKKKKKKKK.",
-    "KFPPPK..KFKDSDKFKDSDKFKYYYYYOOOK",
-    "KPPPKKKKKWWKSDKFKSDKFKKKKWMMKKKK",
-    "KFFFFFYOWWWWKDKWKDKPPPYYKWWWSK..",
-    "KPPPPPYOWWWSPKFWWKPPPPYOWWWWSK..",
-    ".KKKKKKKKWSKPPFWKPPPPPYOKSWWK...",
-    ".........KKPPPFWWPPPPKKKKKMMK...",
-    "..........KPPPFKWPPFPK...KYOK...",
-    "..........KPPPFWWPPFPK..........",
-    ".........KFPPPFWKPPPFPK.........",
-    ".........KFPPPFWWPPPFFFK........",
-    ".........KFPPPFWWPFFPPPK........",
-    "........KFPPFFFWWPPPPPK.........",
-    "........KFFFPPFKWPPPPPK.........",
-    "........KFPPPPFWWPPPPPK.........",
-    "........KFPPPPFWWPPPPPK.........",
+    "..........KSWWWDSWWSK....KWSK...",
+    ".......KYYKDWWMMMWWDKYYK.KWSK...",
+    ".....KYYFKDWSDWSDWSDDKPYKKWSK...",
+    "...KFPPPPKWSDWSDWSDWSKPPYKWSK...",
+    "..KFPPPKFKWSDWSDWSDWSKPPPKWSK...",
+    ".KFPPPK.KFKSDWSKSDWSKFPKKKKKKKK.",
+    "KFPPPK..KFKDWSKFKWSDKFKYYYYYOOOK",
+    "KPPPKKKKKWWKWSKFKWSKFKYYWWWWSKKK",
+    "KFFFFFYOWWWWKSKWKSKPPPYOWWSSSK..",
+    "KPPPPPYOWWWSPKFWKPPPPPYOWWWWSK..",
+    ".KKKKKKKKWSKPPFKPPPPPPKKKSWSK...",
+    ".........KKPPPFWPPPPPK...KYOK...",
+    "..........KPPPFKPPPFPK....KK....",
+    "..........KPPPFWPPPFPK..........",
+    ".........KFPPPFWPPPPFPK.........",
+    ".........KFPPPFKPPPFFFFK........",
+    "........KFPPPFPFPPFFPPPK........",
+    "........KFPPFFPFPPPPPPPK........",
+    "........KFFFPPPFPPPPPPPK........",
+    "........KFPPPPPFPPPPPPPK........",
+    "........KFPPPPPFPPPPPPPK........",
 };
 // King of diamonds: in profile, facing left, a gold circlet of three yellow points set with red
 // and blue stones on his grey hair, which shows only as a narrow band behind the ear: a straight
