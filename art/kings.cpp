@@ -13,16 +13,16 @@ namespace {
 // headgear down to below the divider's lowest step (rows under the divider do not show).
 
 // clang-format off
-// King of clubs: full face under an arched crown, a gold arch over a blue cap topped by a knob, on
-// a gold band set with green and red stones. Brown hair at the temples, heavy bushy brown brows
-// over black eyes, white cheeks, a big nose with a dark tip, a brown moustache drooping over a red
-// mouth, and a brown beard drawn in strands lit in olive, forked in two short locks. An ermine cape
-// collar lies on his sloped shoulders round the beard, a gold chain with a medallion below it.
-// Both arms bend at the elbow, each sleeve lit on the left with a navy shadow side: one fist,
-// raised to the shoulder from a gold cuff, grips a broad pointed sword upright, the grip showing
-// between the red guard and the fist and again above the gold pommel; the other hand, the forearm
-// slanting up from a red cuff, cups an orb with a cross on its palm. Under the arms a gold belt,
-// and below it the robe, with a fold or two, falls plain blue to the divider.
+// King of clubs: a broad full face under an arched crown, a gold arch over a blue cap topped by a
+// knob, on a gold band set with green and red stones. Brown hair at the temples running into
+// heavy bushy brown brows, navy eyes set wide under them, ruddy cheeks, a round nose with a grey
+// tip over a brown moustache, a red mouth, and a brown beard drawn in strands lit in olive, forked
+// in two short locks. An ermine cape collar lies on his sloped shoulders round the beard, a gold
+// chain with a medallion below it. Both arms bend at the elbow, each sleeve lit on the left with a
+// navy shadow side: one fist, raised to the shoulder from a gold cuff, grips a broad pointed sword
+// upright close under the red guard, creased across the fingers, the gold pommel just below; the
+// other hand, from a red cuff, cups an orb, its fingers up one side and the thumb up the other.
+// Under the arms the waist draws in to a gold belt, and below it the robe flares in folds.
 constexpr std::string_view KingOfClubs[] = {
     "...K...........KK...............",
     "..KWK.........KYOK..............",
@@ -32,31 +32,31 @@ constexpr std::string_view KingOfClubs[] = {
     ".KWWSK..KYYYGYYRRYYGYYOK........",
     ".KWWSK..KOOOOOOOOOOOOOOK........",
     ".KWWSK...KMWWWWWWWWWSMK.........",
-    ".KWWSK...KMWMMMWWMMMSMK....K....",
-    ".KWWSK...KMWWKWWSWKWSMK...KYK...",
-    ".KWWSK...KWWWWWWSWWWWSK..KYYYK..",
-    ".KWWSK...KWWWWDSKDWWWSK..KKYKK..",
-    "KKWWSKK..KMWWMMMMMMWSMK.KWYOYOK.",
-    "KRRRRRK.KKMOMMWRRWMMMMKKKOOOOOK.",
-    ".KMMK.KWWWKMOMMMOMMMMKWWKYYOOOK.",
-    ".KWWSYOKWWWKMOMMMOMMKWWWKWYOOSK.",
-    "KWWWSYOBKWKWKOMKKOMKWKWKKWWWWSK.",
-    ".KWSKYOBBKWWKMKWWKMKWWKBBKWWSK..",
-    ".KMMKBBBNNKWWKWWWWKWWKBBNKRRMK..",
-    ".KYOKKBBBNNKKWWWWWWKKBBBNKBBNK..",
-    "..KK..KBBNNKBBYYYYNNKBBBNKBBNK..",
+    ".KWWSK...KMMMMMWWMMMMMK....K....",
+    ".KWWSK...KMWKNWWWWNKWMK...KYK...",
+    ".KWWSK...KWWWWWSSWWWWSK..KYYYK..",
+    ".KWWSK...KWRWWSWWSWRWSK..KKYKK..",
+    "KKWWSKK..KMWWMMDDMMWWMK.KWYOYOK.",
+    "KRRRRRK.KKMOMMMRRMMMMMKKKOYOOOK.",
+    "KWWWSKKWWWKMOMMRMMRMMKWWKWYOOOK.",
+    "KSSSWYOKWWWKMOMMMOMMKWWWKWOOOOWK",
+    "KWWWSYOBKWKWKOMKKOMKWKWKSWWWWSSK",
+    ".KWSKYOBBKWWKMKWWKMKWWKBBKSWWSK.",
+    ".KYOKBBBNNKWWKWWWWKWWKBBNKRRMK..",
+    "..KK.KBBBNNKKWWWWWWKKBBBNKBBNK..",
+    "......KBBNNKBBYYYYNNKBBBNKBBNK..",
     "......KBBNNKBBKYOKNNKBBBNBBNK...",
     ".......KBBNKBBBKKBNNKBBBNNK.....",
     ".......KBBNKBBBBBBNNKBBBNNK.....",
     ".......KKKKKBBBBBBNNKKKKKKK.....",
-    "........KYYYYYYYYYYYYYOOOK......",
-    ".......KBBBNBBBBBNNBBBNNBK......",
-    ".......KBBBNBBBBBNNBBBBBBK......",
-    ".......KBBBNBBBBBBBBBBBBBK......",
-    "......KBBBBNBBBBBBBBBBBBBK......",
-    "......KBBBBBBBBBBBBBBBBBBK......",
-    "......KBBBBBBBBBBBBBBBBBBK......",
-    "......KBBBBBBBBBBBBBBBBBBK......",
+    "..........KYYYYYYYYOOK..........",
+    ".........KBBNBBBBBBNBBK.........",
+    "........KBBBNBBBBBBBNBBK........",
+    "........KBBBBNBBBBBBBNBK........",
+    "........KBBBBNBBBBBBBNBK........",
+    "........KBBBBBNBBBBBBBNK........",
+    "........KBBBBBNBBBBBBBNK........",
+    "........KBBBBBBNBBBBBBBK........",
 };
 // King of hearts: a white-haired king under a crown of three fleurons on a gold band set with
 // pearls and a red stone, his face turned three-quarters toward his raised fist: grey brows, the
