@@ -149,44 +149,45 @@ constexpr std::string_view KingOfSpades[] = {
     "........KFPPPPPFPPPPPPPK........",
 };
 // King of diamonds: in profile, facing left, a gold circlet of three yellow points set with red
-// and blue stones on his grey hair, which shows only as a narrow band behind the ear: a straight
-// forehead, a grey brow over one eye, a nose tip standing out, a grey moustache over red lips, a
-// short pointed grey beard along the jaw, and the ear drawn in silver. An ermine collar round the
-// neck runs on down the front of his teal mantle, lit in aqua on the left, to an aqua hem that
-// follows the divider. His near arm bends out at the elbow and back in to a gold cuff, the hand
-// laid over the gold belt. His far arm reaches out to an axe held upright behind him: the fist
-// round the haft, the thumb over it, the haft showing above and below; at the top of the haft a
-// crescent blade, its back on the haft and its curved edge, white and silver, turned toward him.
+// and blue stones; his dark grey hair shows only as a narrow band behind a silver ear. A straight
+// forehead, a grey brow over one eye, a nose that stands out and hooks down at the tip, a grey
+// moustache over a red lip, and a short pointed beard of silver and grey strands under the jaw.
+// An ermine collar round the neck runs on down the front of his teal mantle as a thin edge, the
+// mantle lit in aqua on the left, to an aqua hem that follows the divider. His near arm bends out
+// at the elbow and back in to a gold cuff, the hand laid over the gold belt. His far arm reaches
+// back to an axe held upright behind him: the fist round the haft, the haft showing above and
+// below; at the top of the haft, clear of his head, a crescent blade, its back on the haft and its
+// curved edge, white and silver, turned toward him.
 constexpr std::string_view KingOfDiamonds[] = {
-    "..........K...K...K....KK....KK.",
-    ".........KYK.KYK.KYK..KWK...KOMK",
-    ".........KYYKYYYKYOK.KWSK...KOMK",
-    ".........KYRYYBYYROK.KWSDKK.KOMK",
-    ".........KOOOOOOOOOK.KWSDDDKKOMK",
-    ".........KWWWWWWSDDKKWSDDDDKKOMK",
-    ".........KWDDWWWSDSK.KWSDDDKKOMK",
-    ".........KWKWWWKKDDK.KWSDKK.KOMK",
-    "........KWWWWWSWWKDK.KWSK...KOMK",
-    ".......KWWWWWWSWSKDK..KWK...KOMK",
-    "........KKDDWWWSKDDK...KK...KOMK",
-    ".........KRDWWWWSDK.........KOMK",
-    ".........KDSDDSDDSK.........KOMK",
-    "..........KDSDSDKWSK........KOMK",
-    "...........KDSDKWWSK........KOMK",
-    "............KDKWWWSK........KOMK",
-    "..........KWWKWWWWWSK.......KOMK",
-    "........KATAKWWKTTTTTKKKKK..KOMK",
-    "......KAATKTKWWKTTTTTTTTTYKKWWMK",
-    ".....KAATTKTKWWKTTTTTTTTTYOWWWWK",
-    ".....KATTTKTKWWKTTTTTTTTTYOWSWSK",
-    "....KATTTTKTKWWKTTTTTTTTTYOWWWSK",
-    "....KATTTTTYWWWSKTTTTKKKKKKWWSKK",
-    ".....KATTTTYWWSYYYYYYK.....KKOMK",
-    "......KKKKKOWSOOOOOOOK.......KK.",
-    "........KAATKWWKTTTTTTK.........",
-    "........KAATKWWKTTTTTTK.........",
-    "........KAATKWWKTTTTAAAK........",
-    "........KATTKWWKAAAAAAAK........",
+    "..........K...K...K.....K....KK.",
+    ".........KYK.KYK.KYK...KWK..KOMK",
+    ".........KYYKYYYKYOK...KWSK.KOMK",
+    ".........KYRYYBYYROK..KWSDKKKOMK",
+    ".........KOOOOOOOOOK..KWSDDDKOMK",
+    ".........KWWWWWWSDDK..KWSDDDKOMK",
+    ".........KWDDWWWWSDK..KWSDDDKOMK",
+    ".........KWKWWWSSDDK..KWSDKKKOMK",
+    "........KWWWWWWSWDDK...KWSK.KOMK",
+    ".......KWWWWWWWSSDDK...KWK..KOMK",
+    "........KSDDWWWWWWDK....K...KOMK",
+    "........KRDDSWWWWWSK........KOMK",
+    ".........KSDSDSDSKSK........KOMK",
+    ".........KDSDSDSKWSK........KOMK",
+    "..........KSDSKWWWSK........KOMK",
+    "...........KDKWWWWSK........KOMK",
+    "..........KWSWKWWSWSK.......KOMK",
+    "........KATAKWTTTTTTKKK.....KOMK",
+    "......KAATKTWTTTTTTTTTTKK.KKWWMK",
+    ".....KAATTKTKTTTTTTTTTTTTYOWWWWK",
+    ".....KATTTKTWTTTTTTTTTTTTYOWSSSK",
+    "....KATTTTKTWTTTTTTTTTTTTYOWWWSK",
+    "....KATTTTTYWWSTTTKKTTTTTKKSWSKK",
+    ".....KATTTTYWWSYYYYYKKKKK..KKOMK",
+    "......KKKKKOWSOOOOOOK........KK.",
+    ".........KAATKTTTTTTTK..........",
+    ".........KAATWTTTTTTTTK.........",
+    "........KAATTWTTTTTAAAAK........",
+    "........KAATTKTTAAAAAAK.........",
     "........KATTAAAAAAAAAAK.........",
     "........KAAAAAAAAAAAAK..........",
     "........KKKKKKKKKKKKKK..........",
