@@ -106,13 +106,13 @@ constexpr std::string_view KingOfHearts[] = {
 // King of spades: a long, narrow full face under a tall open crown of three slender spikes, a
 // fuchsia stone on its band and a braided brim wider than the head. A lined brow over heavy
 // straight grey brows, deep-set black eyes in grey hollows, a long silver nose with a dark tip, a
-// thin maroon mouth pressed shut, and a long beard of white and silver strands parted by grey, broad at the
-// cheeks and forked in two locks. His purple mantle, gold on the shoulders, closed down the front
-// by a thin ermine edge from under the beard; it draws in to a waist and flares a little to a
-// fuchsia hem along the divider. One arm akimbo: the purple sleeve, lit in fuchsia, runs down and
-// out to the elbow, the forearm comes back from it to a gold cuff and a fist on his hip. The other
-// fist, from a gold cuff, grips a long narrow sword close under the guard, creased across the
-// fingers, with the gold pommel just below it; the blade leans out to the upper right.
+// thin maroon mouth pressed shut, and a long beard of white and silver strands parted by grey,
+// broad at the cheeks and forked in two locks. His purple mantle, gold on the shoulders, closed
+// down the front by a thin ermine edge from under the beard; it draws in to a waist and flares a
+// little to a fuchsia hem along the divider. One arm akimbo: the purple sleeve, lit in fuchsia,
+// runs down and out to the elbow, the forearm comes back from it to a gold cuff and a fist on his
+// hip. The other fist, from a gold cuff, grips a long narrow sword close under the guard, creased
+// across the fingers, with the gold pommel just below it; the blade leans out to the upper right.
 constexpr std::string_view KingOfSpades[] = {
     "...........K...K...K.........K..",
     "..........KYK.KYK.KOK.......KWK.",
