@@ -151,7 +151,7 @@ constexpr std::string_view KingOfSpades[] = {
 // King of diamonds: in profile, facing left, a gold circlet of three yellow points set with red
 // and blue stones; his dark grey hair shows only as a narrow band behind a silver ear. A straight
 // forehead, a grey brow over one eye, a nose that stands out and hooks down at the tip, a grey
-// moustache over a red lip, and a short pointed beard of silver and grey strands under the jaw.
+// moustache over a red lip, and a short pointed beard in silver and grey strands under the jaw.
 // An ermine collar round the neck runs on down the front of his teal mantle as a thin edge, the
 // mantle lit in aqua on the left, to an aqua hem that follows the divider. His near arm bends out
 // at the elbow and back in to a gold cuff, the hand laid over the gold belt. His far arm reaches
@@ -170,11 +170,11 @@ constexpr std::string_view KingOfDiamonds[] = {
     "........KWWWWWWSWDDK...KWSK.KOMK",
     ".......KWWWWWWWSSDDK...KWK..KOMK",
     "........KSDDWWWWWWDK....K...KOMK",
-    "........KRDDSWWWWWSK........KOMK",
+    "........KRDDDWWWWWSK........KOMK",
     ".........KSDSDSDSKSK........KOMK",
-    ".........KDSDSDSKWSK........KOMK",
-    "..........KSDSKWWWSK........KOMK",
-    "...........KDKWWWWSK........KOMK",
+    ".........KSDSDSDKWSK........KOMK",
+    "..........KDSDKWWWSK........KOMK",
+    "...........KSKWWWWSK........KOMK",
     "..........KWSWKWWSWSK.......KOMK",
     "........KATAKWTTTTTTKKK.....KOMK",
     "......KAATKTWTAAAAAATTTKK.KKWWMK",
