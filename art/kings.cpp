@@ -70,11 +70,11 @@ constexpr std::string_view KingOfClubs[] = {
 // hand laid on the gold belt. The tunic narrows to the belt and the robe flares below it in folds.
 constexpr std::string_view KingOfHearts[] = {
     "...........K...KK...K...........",
-    ".........KKYK.KYOK.KOK..KKK.....",
-    ".........KYYYKYYOOKYOOKKYWWWKKK.",
-    ".........KKYK.KYOK.KOKKYWSWSYOK.",
-    ".........KYWYWYRRYWYWOKWYWWWSOOK",
-    ".........KOOOOOOOOOOOOKSOSWSSKK.",
+    ".........KKYK.KYOK.KOK..KKKK....",
+    ".........KYYYKYYOOKYOOKKYWWSKKK.",
+    ".........KKYK.KYOK.KOKKKYWWWSYOK",
+    ".........KYWYWYRRYWYWOKWYSSSSOOK",
+    ".........KOOOOOOOOOOOOKSOWWSKKK.",
     "..........KSWWWWWWWWSKKKKYYOOK..",
     ".........KKSWDDDWWWDDK..KRRMMK..",
     "......KKKWKSWNNWWWWWNK..KRRMMK..",
