@@ -62,10 +62,10 @@ constexpr std::string_view KingOfClubs[] = {
 // pearls and a red stone, his face turned three-quarters toward his raised fist: grey brows, the
 // near eye long and navy, the far one a dot at the edge of the face, a nose edge in silver running
 // down to a grey tip that stands out past his cheek, a red lip and no moustache; a pointed beard
-// of white and silver strands. His sword arm is raised: from the shoulder the red sleeve, shaded
-// underneath, goes out to the elbow and up to a gold cuff and a fist above the crown, the thumb
-// against the gold guard and the gold pommel out beside it; the broad blade runs down behind his
-// head and comes out at the other side, pointed. A blue cape on sloped shoulders, its hem edged in
+// of white and silver strands. His sword arm is raised: from the shoulder the wide red sleeve,
+// shaded underneath, goes out to the elbow and up beside his face to a gold cuff and a fist above
+// the crown, creased across the fingers, the thumb against the gold guard and the gold pommel out
+// beside it; the broad blade runs down behind his head and comes out at the other side, pointed. A blue cape on sloped shoulders, its hem edged in
 // a thin ermine trim; his other arm hangs under it in a red sleeve and turns in at a blue cuff, the
 // hand laid on the gold belt. The tunic narrows to the belt and the robe flares below it in folds.
 constexpr std::string_view KingOfHearts[] = {
@@ -76,10 +76,10 @@ constexpr std::string_view KingOfHearts[] = {
     ".........KYWYWYRRYWYWOKWYSSSSOOK",
     ".........KOOOOOOOOOOOOKSOWWSKKK.",
     "..........KSWWWWWWWWSKKKKYYOOK..",
-    ".........KKSWDDDWWWDDK..KRRMMK..",
-    "......KKKWKSWNNWWWWWNK..KRRMMK..",
-    "...KKKWWWSKSWWWWWWSWWK..KRRRMMK.",
-    "..KWWWSSSKKSWWWWWWWSSDK.KRRRRMK.",
+    ".........KKSWDDDWWWDDKRRRRRMMK..",
+    "......KKKWKSWNNWWWWWNKRRRRRMMK..",
+    "...KKKWWWSKSWWWWWWSWWKRRRRRRMMK.",
+    "..KWWWSSSKKSWWWWWWWSSDKRRRRRRMK.",
     ".KWSSSKKKKKSWWWWRRMWKKKRRRRRMMK.",
     "..KKKKBBBBKSWSWWSWDDKRRRRRMMMK..",
     "......KBBBBKWSWWSWDKBRRRMMMKK...",
