@@ -65,9 +65,10 @@ constexpr std::string_view KingOfClubs[] = {
 // of white and silver strands. His sword arm is raised: from the shoulder the wide red sleeve,
 // shaded underneath, goes out to the elbow and up beside his face to a gold cuff and a fist above
 // the crown, creased across the fingers, the thumb against the gold guard and the gold pommel out
-// beside it; the broad blade runs down behind his head and comes out at the other side, pointed. A blue cape on sloped shoulders, its hem edged in
-// a thin ermine trim; his other arm hangs under it in a red sleeve and turns in at a blue cuff, the
-// hand laid on the gold belt. The tunic narrows to the belt and the robe flares below it in folds.
+// beside it; the broad blade runs down behind his head and comes out at the other side, pointed.
+// A blue cape on sloped shoulders, its hem edged in a thin ermine trim; his other arm hangs under
+// it in a red sleeve and turns in at a blue cuff, the hand laid on the gold belt. The tunic
+// narrows to the belt and the robe flares below it in folds.
 constexpr std::string_view KingOfHearts[] = {
     "...........K...KK...K...........",
     ".........KKYK.KYOK.KOK..KKKK....",
