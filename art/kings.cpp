@@ -13,16 +13,16 @@ namespace {
 // headgear down to below the divider's lowest step (rows under the divider do not show).
 
 // clang-format off
-// King of clubs: full face under an arched crown, a gold arch over a blue cap topped by a knob, on
-// a gold band set with green and red stones. Brown hair at the temples, heavy bushy brown brows
-// over black eyes, white cheeks, a big nose with a dark tip, a brown moustache drooping over a red
-// mouth, and a brown beard drawn in strands lit in olive, forked in two short locks. An ermine cape
-// collar lies on his sloped shoulders round the beard, a gold chain with a medallion below it.
-// Both arms bend at the elbow, each sleeve lit on the left with a navy shadow side: one fist,
-// raised to the shoulder from a gold cuff, grips a broad pointed sword upright, the grip showing
-// between the red guard and the fist and again above the gold pommel; the other hand, the forearm
-// slanting up from a red cuff, cups an orb with a cross on its palm. Under the arms a gold belt,
-// and below it the robe, with a fold or two, falls plain blue to the divider.
+// King of clubs: a broad full face under an arched crown, a gold arch over a blue cap topped by a
+// knob, on a gold band set with green and red stones. Brown hair at the temples running into
+// heavy bushy brown brows, navy eyes set wide under them, ruddy cheeks, a round nose with a grey
+// tip over a brown moustache, a red mouth, and a brown beard drawn in strands lit in olive, forked
+// in two short locks. An ermine cape collar lies on his sloped shoulders round the beard, a gold
+// chain with a medallion below it. Both arms bend at the elbow, each sleeve lit on the left with a
+// navy shadow side: one fist, raised to the shoulder from a gold cuff, grips a broad pointed sword
+// upright close under the red guard, creased across the fingers, the gold pommel just below; the
+// other hand, from a red cuff, cups an orb, its fingers up one side and the thumb up the other.
+// Under the arms the waist draws in to a gold belt, and below it the robe flares in folds.
 constexpr std::string_view KingOfClubs[] = {
     "...K...........KK...............",
     "..KWK.........KYOK..............",
@@ -32,88 +32,88 @@ constexpr std::string_view KingOfClubs[] = {
     ".KWWSK..KYYYGYYRRYYGYYOK........",
     ".KWWSK..KOOOOOOOOOOOOOOK........",
     ".KWWSK...KMWWWWWWWWWSMK.........",
-    ".KWWSK...KMWMMMWWMMMSMK....K....",
-    ".KWWSK...KMWWKWWSWKWSMK...KYK...",
-    ".KWWSK...KWWWWWWSWWWWSK..KYYYK..",
-    ".KWWSK...KWWWWDSKDWWWSK..KKYKK..",
-    "KKWWSKK..KMWWMMMMMMWSMK.KWYOYOK.",
-    "KRRRRRK.KKMOMMWRRWMMMMKKKOOOOOK.",
-    ".KMMK.KWWWKMOMMMOMMMMKWWKYYOOOK.",
-    ".KWWSYOKWWWKMOMMMOMMKWWWKWYOOSK.",
-    "KWWWSYOBKWKWKOMKKOMKWKWKKWWWWSK.",
-    ".KWSKYOBBKWWKMKWWKMKWWKBBKWWSK..",
-    ".KMMKBBBNNKWWKWWWWKWWKBBNKRRMK..",
-    ".KYOKKBBBNNKKWWWWWWKKBBBNKBBNK..",
-    "..KK..KBBNNKBBYYYYNNKBBBNKBBNK..",
+    ".KWWSK...KMMMMMWWMMMMMK....K....",
+    ".KWWSK...KMWKNWWWWNKWMK...KYK...",
+    ".KWWSK...KWWWWWSSWWWWSK..KYYYK..",
+    ".KWWSK...KWRWWSWWSWRWSK..KKYKK..",
+    "KKWWSKK..KMWWMMDDMMWWMK.KWYOYOK.",
+    "KRRRRRK.KKMOMMMRRMMMMMKKKOYOOOK.",
+    "KWWWSKKWWWKMOMMRMMRMMKWWKWYOOOK.",
+    "KSSSWYOKWWWKMOMMMOMMKWWWKWOOOOWK",
+    "KWWWSYOBKWKWKOMKKOMKWKWKSWWWWSSK",
+    ".KWSKYOBBKWWKMKWWKMKWWKBBKSWWSK.",
+    ".KYOKBBBNNKWWKWWWWKWWKBBNKRRMK..",
+    "..KK.KBBBNNKKWWWWWWKKBBBNKBBNK..",
+    "......KBBNNKBBYYYYNNKBBBNKBBNK..",
     "......KBBNNKBBKYOKNNKBBBNBBNK...",
     ".......KBBNKBBBKKBNNKBBBNNK.....",
     ".......KBBNKBBBBBBNNKBBBNNK.....",
     ".......KKKKKBBBBBBNNKKKKKKK.....",
-    "........KYYYYYYYYYYYYYOOOK......",
-    ".......KBBBNBBBBBNNBBBNNBK......",
-    ".......KBBBNBBBBBNNBBBBBBK......",
-    ".......KBBBNBBBBBBBBBBBBBK......",
-    "......KBBBBNBBBBBBBBBBBBBK......",
-    "......KBBBBBBBBBBBBBBBBBBK......",
-    "......KBBBBBBBBBBBBBBBBBBK......",
-    "......KBBBBBBBBBBBBBBBBBBK......",
+    "..........KYYYYYYYYOOK..........",
+    ".........KBBNBBBBBBNBBK.........",
+    "........KBBBNBBBBBBBNBBK........",
+    "........KBBBBNBBBBBBBNBK........",
+    "........KBBBBNBBBBBBBNBK........",
+    "........KBBBBBNBBBBBBBNK........",
+    "........KBBBBBNBBBBBBBNK........",
+    "........KBBBBBBNBBBBBBBK........",
 };
 // King of hearts: a white-haired king under a crown of three fleurons on a gold band set with
-// pearls and a red stone, his face turned three-quarters toward his sword arm: grey brows, the near
-// one longer, navy eyes, the far one close to the edge of the face, a nose edge in silver down the
-// turned side to a dark tip, a red lip and no moustache; a short silver beard below the cheeks,
-// drawn in strands lit on the left and grey on the right, pointed.
-// A blue cape on sloped shoulders, hemmed in ermine; red sleeves.
-// One broad straight sword, grey and silver in a black outline: its grip hidden in his raised fist,
-// the thumb over it against a gold guard, and the blade on the same line behind his head and out at
-// the upper left; the sword arm bends at the elbow, the cape over the upper arm, the red forearm up
-// from it to a gold cuff. His other arm hangs from the shoulder and turns in at a blue cuff, the
-// hand laid on the gold belt. Below it the robe flares a little to the divider.
+// pearls and a red stone, his face turned three-quarters toward his raised fist: grey brows, the
+// near eye long and navy, the far one a dot at the edge of the face, a nose edge in silver running
+// down to a grey tip that stands out past his cheek, a red lip and no moustache; a pointed beard
+// of white and silver strands. His sword arm is raised: from the shoulder the wide red sleeve,
+// shaded underneath, goes out to the elbow and up beside his face to a gold cuff and a fist above
+// the crown, creased across the fingers, the thumb against the gold guard and the gold pommel out
+// beside it; the broad blade runs down behind his head and comes out at the other side, pointed.
+// A blue cape on sloped shoulders, its hem edged in a thin ermine trim; his other arm hangs under
+// it in a red sleeve and turns in at a blue cuff, the hand laid on the gold belt. The tunic
+// narrows to the belt and the robe flares below it in folds.
 constexpr std::string_view KingOfHearts[] = {
-    ".K.........K...KK...K...........",
-    "KWKK.....KKYK.KYOK.KOK..........",
-    "KSWWKK...KYYYKYYOOKYOOK.........",
-    "KDSSWWKK.KKYK.KYOK.KOK..........",
-    ".KDDSSWWKKYWYWYRRYWYWOK.........",
-    "..KKDDSSWKOOOOOOOOOOOOK.........",
-    "....KKDDSSKSWWWWWWWWSK..........",
-    "......KKDDKSDDDWWWDDSK..........",
-    "........KKKWWNWWWSWNSK..........",
-    "..........KWWWWWWSWWSK..........",
-    "..........KWWWWWWSKWSK..........",
-    "..........KKSSWWRRSDKKKK...K....",
-    ".........KBKWSSDSSDDKKWWKKKYK...",
-    "......KBBBBBKWSDSDDKNKSSWWKYWKK.",
-    "....KBBBBBBBBKWDSDKBNKDDSSYWWWSK",
-    "...KBBBBBBNBBBKSDKBNKKKKDDOSWWSK",
-    "..KWWKWWWKWWWKKWWKWKBBNKKOKKWWSK",
-    "..KWKWWWKWWWKWWKWWWKBBNK..KYYOKK",
-    "..KRRRMKRRRRRRRRRMMKBBNK..KRRMMK",
-    "..KRRRMKRRRRRRRRRMMKBBNK..KRRMMK",
-    "..KRRRMKRRRRRRRRMMMKBBNNK.KRRMMK",
-    "...KRRMMKRRRRRRRRMMKKRRRMKKRRMMK",
-    "....KBBNWRRRRRRRRMMKKKRRRRRRMMK.",
-    ".....KBNWWWSYYYYYYYYYKKKMMMMKK..",
-    "......KKWSWSOOOOOOOOOOOKKKKK....",
-    "........KKKRRRRRMRRRRMMK........",
-    "..........KRRRRRMRRRRMMK........",
-    ".........KRRRRRMRRRRRMMK........",
-    ".........KRRRRRMRRRRRMMK........",
-    "........KRRRRRRMRRRRRMMK........",
-    "........KRRRRRRMRRRRRMMK........",
-    "........KRRRRRRMRRRRRMMK........",
-    "........KRRRRRRMRRRRRMMK........",
+    "...........K...KK...K...........",
+    ".........KKYK.KYOK.KOK..KKKK....",
+    ".........KYYYKYYOOKYOOKKYWWSKKK.",
+    ".........KKYK.KYOK.KOKKKYWWWSYOK",
+    ".........KYWYWYRRYWYWOKWYSSSSOOK",
+    ".........KOOOOOOOOOOOOKSOWWSKKK.",
+    "..........KSWWWWWWWWSKKKKYYOOK..",
+    ".........KKSWDDDWWWDDKRRRRRMMK..",
+    "......KKKWKSWNNWWWWWNKRRRRRMMK..",
+    "...KKKWWWSKSWWWWWWSWWKRRRRRRMMK.",
+    "..KWWWSSSKKSWWWWWWWSSDKRRRRRRMK.",
+    ".KWSSSKKKKKSWWWWRRMWKKKRRRRRMMK.",
+    "..KKKKBBBBKSWSWWSWDDKRRRRRMMMK..",
+    "......KBBBBKWSWWSWDKBRRRMMMKK...",
+    ".....KBBBBBBKSWWSDKBBNMMMKK.....",
+    "....KBBBBBBBBKWWSKBBBNNKK.......",
+    "...KBBBBBBBBBBKSKBBBBNNK........",
+    "...KBBBBBBBSWSWKSWSWSNNK........",
+    "...KSWSWSWSKRRRRRRRRRMMK........",
+    "...KRRRMMKRRRRRRRRRMMMK.........",
+    "...KRRRMMKRRRRMRRRRRMMK.........",
+    "....KRRMMKRRRRMRRRRMMK..........",
+    ".....KRMMKKRRRRMRRRMMK..........",
+    "......KBNWWSKRRRMRRMMMK.........",
+    "......KBWWSWSYYYYYYYOOK.........",
+    ".......KKKWSOOOOOOOOOOOOK.......",
+    "........KRRRRMRRRRRMRMMMK.......",
+    "........KRRRRMRRRRRRMRMMK.......",
+    ".......KRRRRMRRRRRRRMRMMK.......",
+    ".......KRRRMRRRRRRRRRMRMK.......",
+    ".......KRRRMRRRRRRRRRMRMMK......",
+    ".......KRRMRRRRRRRRRRRMRMK......",
+    "......KKRRMRRRRRRRRRRRMRMMK.....",
 };
 // King of spades: a long, narrow full face under a tall open crown of three slender spikes, a
-// fuchsia stone on its band and a braided brim wider than the head. Heavy straight grey brows low
-// over close-set black eyes, a long nose with a dark tip, a long grey beard broad at the cheeks and
-// forked in two locks that fall in waves. His purple mantle, gold on the shoulders, an ermine stole
-// edged in fuchsia on its lit side hanging from under the beard; it draws in to a waist and flares
-// a little to a fuchsia hem along the divider. One arm akimbo: the purple sleeve, lit in fuchsia,
+// fuchsia stone on its band and a braided brim wider than the head. A lined brow over heavy
+// straight grey brows, deep-set black eyes in grey hollows, a long silver nose with a dark tip, a
+// thin maroon mouth pressed shut, and a long beard of white and silver strands parted by grey,
+// broad at the cheeks and forked in two locks. His purple mantle, gold on the shoulders, closed
+// down the front by a thin ermine edge from under the beard; it draws in to a waist and flares a
+// little to a fuchsia hem along the divider. One arm akimbo: the purple sleeve, lit in fuchsia,
 // runs down and out to the elbow, the forearm comes back from it to a gold cuff and a fist on his
-// hip, knuckles up and fingers over the edge of the mantle. The other fist holds at his side a long
-// narrow sword that leans out to the upper right, the thumb up beside the grip under the guard and
-// the gold pommel below the fist.
+// hip. The other fist, from a gold cuff, grips a long narrow sword close under the guard, creased
+// across the fingers, with the gold pommel just below it; the blade leans out to the upper right.
 constexpr std::string_view KingOfSpades[] = {
     "...........K...K...K.........K..",
     "..........KYK.KYK.KOK.......KWK.",
@@ -122,72 +122,73 @@ constexpr std::string_view KingOfSpades[] = {
     "..........KYYKYYYKYOK......KWSK.",
     ".........KKYYYYFYYYOKK.....KWSK.",
     ".........KYOYOYOYOYOOK.....KWSK.",
-    ".........KKDWWWWWWWDKK....KWSK..",
-    "..........KWDDDWDDDSK.....KWSK..",
-    "..........KWWKWWWKWSK.....KWSK..",
+    ".........KKDWSSSSSWDKK....KWSK..",
+    "..........KDDDDWDDDDK.....KWSK..",
+    "..........KWDKSWSKDSK.....KWSK..",
+    "..........KWWDWSWDWSK.....KWSK..",
     "..........KWWWWSWWWSK.....KWSK..",
-    "..........KWWWWSKWWSK.....KWSK..",
-    "..........KWDDDDDDDSK....KWSK...",
-    ".......KYYKDSDMMMDDDKYYK.KWSK...",
-    ".....KYYFKDDSDDDSDDDDKPYKKWSK...",
-    "...KFPPPPKDDSDDDDSDDDKPPYKWSK...",
-    "..KFPPPKFKDDDSDDDSDDDKPPPKWSK...",
-    ".KFPPPK.KFKDDSDKDDSDKFPKKKKKKKK.",
-    "KFPPPK..KFKDSDKFKDSDKFKYYYYYOOOK",
-    "KPPPKKKKKWWKSDKFKSDKFKKKKWMMKKKK",
-    "KFFFFFYOWWWWKDKWKDKPPPYYKWWWSK..",
-    "KPPPPPYOWWWSPKFWWKPPPPYOWWWWSK..",
-    ".KKKKKKKKWSKPPFWKPPPPPYOKSWWK...",
-    ".........KKPPPFWWPPPPKKKKKMMK...",
-    "..........KPPPFKWPPFPK...KYOK...",
-    "..........KPPPFWWPPFPK..........",
-    ".........KFPPPFWKPPPFPK.........",
-    ".........KFPPPFWWPPPFFFK........",
-    ".........KFPPPFWWPFFPPPK........",
-    "........KFPPFFFWWPPPPPK.........",
-    "........KFFFPPFKWPPPPPK.........",
-    "........KFPPPPFWWPPPPPK.........",
-    "........KFPPPPFWWPPPPPK.........",
+    "..........KSWWWDSWWSK....KWSK...",
+    ".......KYYKDWKMMMKWDKYYK.KWSK...",
+    ".....KYYFKDWSDWSDWSDDKPYKKWSK...",
+    "...KFPPPPKWSDWSDWSDWSKPPYKWSK...",
+    "..KFPPPKFKWSDWSDWSDWSKPPPKWSK...",
+    ".KFPPPKPKFKSDWSKSDWSKFPKKKKKKKK.",
+    "KFPPPKPPKFKDWSKFKWSDKFKYYYYYOOOK",
+    "KPPPKKKKKWWKWSKFKWSKFKYYWWWWSKKK",
+    "KFFFFFYOWWWWKSKWKSKPPPYOWWSSSK..",
+    "KPPPPPYOWSSSPKFWKPPPPPYOWWWWSK..",
+    ".KKKKKKKKWSKPPFKPPPPPPKKKSWSK...",
+    ".........KKPPPFWPPPPPK...KYOK...",
+    "..........KPPPFKPPPFPK....KK....",
+    "..........KPPPFWPPPFPK..........",
+    ".........KFPPPFWPPPPFPK.........",
+    ".........KFPPPFKPPPFFFFK........",
+    "........KFPPPFPFPPFFPPPK........",
+    "........KFPPFFPFPPPPPPPK........",
+    "........KFFFPPPFPPPPPPPK........",
+    "........KFPPPPPFPPPPPPPK........",
+    "........KFPPPPPFPPPPPPPK........",
 };
 // King of diamonds: in profile, facing left, a gold circlet of three yellow points set with red
-// and blue stones on his grey hair, which shows only as a narrow band behind the ear: a straight
-// forehead, a grey brow over one eye, a nose tip standing out, a grey moustache over red lips, a
-// short pointed grey beard along the jaw, and the ear drawn in silver. An ermine collar round the
-// neck runs on down the front of his teal mantle, lit in aqua on the left, to an aqua hem that
-// follows the divider. His near arm bends out at the elbow and back in to a gold cuff, the hand
-// laid over the gold belt. His far arm reaches out to an axe held upright behind him: the fist
-// round the haft, the thumb over it, the haft showing above and below; at the top of the haft a
-// crescent blade, its back on the haft and its curved edge, white and silver, turned toward him.
+// and blue stones; his dark grey hair shows only as a narrow band behind a silver ear. A straight
+// forehead, a grey brow over one eye, a nose that stands out and hooks down at the tip, a grey
+// moustache over a red lip, and a short pointed beard in silver and grey strands under the jaw.
+// An ermine collar round the neck runs on down the front of his teal mantle as a thin edge, the
+// mantle lit in aqua on the left, to an aqua hem that follows the divider. His near arm bends out
+// at the elbow and back in to a gold cuff, the hand laid over the gold belt. His far arm reaches
+// back to an axe held upright behind him: the fist round the haft, the haft showing above and
+// below; at the top of the haft, clear of his head, a crescent blade, its back on the haft and its
+// curved edge, white and silver, turned toward him.
 constexpr std::string_view KingOfDiamonds[] = {
-    "..........K...K...K....KK....KK.",
-    ".........KYK.KYK.KYK..KWK...KOMK",
-    ".........KYYKYYYKYOK.KWSK...KOMK",
-    ".........KYRYYBYYROK.KWSDKK.KOMK",
-    ".........KOOOOOOOOOK.KWSDDDKKOMK",
-    ".........KWWWWWWSDDKKWSDDDDKKOMK",
-    ".........KWDDWWWSDSK.KWSDDDKKOMK",
-    ".........KWKWWWKKDDK.KWSDKK.KOMK",
-    "........KWWWWWSWWKDK.KWSK...KOMK",
-    ".......KWWWWWWSWSKDK..KWK...KOMK",
-    "........KKDDWWWSKDDK...KK...KOMK",
-    ".........KRDWWWWSDK.........KOMK",
-    ".........KDSDDSDDSK.........KOMK",
-    "..........KDSDSDKWSK........KOMK",
-    "...........KDSDKWWSK........KOMK",
-    "............KDKWWWSK........KOMK",
-    "..........KWWKWWWWWSK.......KOMK",
-    "........KATAKWWKTTTTTKKKKK..KOMK",
-    "......KAATKTKWWKTTTTTTTTTYKKWWMK",
-    ".....KAATTKTKWWKTTTTTTTTTYOWWWWK",
-    ".....KATTTKTKWWKTTTTTTTTTYOWSWSK",
-    "....KATTTTKTKWWKTTTTTTTTTYOWWWSK",
-    "....KATTTTTYWWWSKTTTTKKKKKKWWSKK",
-    ".....KATTTTYWWSYYYYYYK.....KKOMK",
-    "......KKKKKOWSOOOOOOOK.......KK.",
-    "........KAATKWWKTTTTTTK.........",
-    "........KAATKWWKTTTTTTK.........",
-    "........KAATKWWKTTTTAAAK........",
-    "........KATTKWWKAAAAAAAK........",
+    "..........K...K...K.....K....KK.",
+    ".........KYK.KYK.KYK...KWK..KOMK",
+    ".........KYYKYYYKYOK...KWSK.KOMK",
+    ".........KYRYYBYYROK..KWSDKKKOMK",
+    ".........KOOOOOOOOOK..KWSDDDKOMK",
+    ".........KWWWWWWSDDK..KWSDDDKOMK",
+    ".........KWDDWWWWSDK..KWSDDDKOMK",
+    ".........KWKWWWSSDDK..KWSDKKKOMK",
+    "........KWWWWWWSWDDK...KWSK.KOMK",
+    ".......KWWWWWWWSSDDK...KWK..KOMK",
+    "........KSDDWWWWWWDK....K...KOMK",
+    "........KRDDDWWWWWSK........KOMK",
+    ".........KSDSDSDSKSK........KOMK",
+    ".........KSDSDSDKWSK........KOMK",
+    "..........KDSDKWWWSK........KOMK",
+    "...........KSKWWWWSK........KOMK",
+    "..........KWSWKWWSWSK.......KOMK",
+    "........KATAKWTTTTTTKKK.....KOMK",
+    "......KAATKTWTAAAAAATTTKK.KKWWMK",
+    ".....KAATTKTKTTTTTTTAAAAAYOWWWWK",
+    ".....KATTTKTWTTTKTTTTTTTTYOWSSSK",
+    "....KATAAAKTWTTTTKTTTTTTTYOWWWSK",
+    "....KATTTTTYWWSTTTKTTTTTKKKSWSKK",
+    ".....KATTTTYWWSYYYYKKKKKK..KKOMK",
+    "......KKKKKOWSOOOOOOK........KK.",
+    ".........KAATKTTTTTTTK..........",
+    ".........KAATWTTTTTTTTK.........",
+    "........KAATTWTTTTTAAAAK........",
+    "........KAATTKTTAAAAAAK.........",
     "........KATTAAAAAAAAAAK.........",
     "........KAAAAAAAAAAAAK..........",
     "........KKKKKKKKKKKKKK..........",
@@ -203,7 +204,7 @@ static_assert(fitsFigure(KingOfClubs) && fitsFigure(KingOfHearts) && fitsFigure(
 CourtFigure kingFigure(Suit suit) {
     static constexpr CourtFigure Figures[] = {
         {KingOfClubs, {25, 0}},
-        {KingOfHearts, {25, 0}},
+        {KingOfHearts, {0, 0}},
         {KingOfSpades, {0, 0}},
         {KingOfDiamonds, {0, 0}},
     };

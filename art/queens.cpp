@@ -13,13 +13,13 @@ namespace {
 // headgear down to below the divider's lowest step (rows under the divider do not show).
 
 // clang-format off
-// Queen of clubs: her face turned toward the tulip, almond eyes under a black lid line, the near
-// eye larger, thin maroon brows, a silver nose edge and small lips set toward the turned side,
-// a rounded chin, under a three-pointed gold crown, auburn hair falling to her shoulders; a red
-// cloak lined in gold thrown over one shoulder hides that upper arm, and its forearm comes out
-// from under it across her waist to a gold cuff and a fist low on the stem; her other sleeve
-// comes from its shoulder and bends back to a fist higher on the stem, which shows above,
-// between and below the two fists; a blue gown shaded navy, blue all along the divider.
+// Queen of clubs: her face turned toward the tulip, her eyes glancing up at it under black lid
+// lines, thin maroon brows, a silver nose edge and small lips set toward the turned side, a
+// rounded chin, under a three-pointed gold crown, auburn hair falling to her shoulders; her
+// sleeve rises from its shoulder to a gold cuff and a fist round the short stem just under the
+// tulip, the stem showing above and below it; a red cloak lined in gold thrown over her other
+// shoulder, its hand coming out from under it to rest on her gold girdle; a blue bodice shaded
+// navy, drawn in to a point at the waist, over a blue skirt, blue all along the divider.
 constexpr std::string_view QueenOfClubs[] = {
     "............K..KK..K............",
     "...........KYKKYYKKYK...........",
@@ -28,35 +28,35 @@ constexpr std::string_view QueenOfClubs[] = {
     ".........KMKKKKKKKKKKMK..K.K.K..",
     "........KRMRKWWWWWSKMMRKKYKYKOK.",
     "........KRMKWWWWWWWSKMRKKYYYYOK.",
-    ".......KRRMKWMMWWWMSKMRMKYYYYOK.",
-    ".......KRRMKWKKWWWKSKMRMKYYYYOK.",
-    "......KRRRMKWSNWSWNSKMRMKYYYOOK.",
-    "......KRRRMKWWWWSSWSKMRMMKYOOK..",
-    "......KRRRMKWWWWRMWSKMRMMKKLKK..",
-    "......KRRRMRKWWWWWSKMMRMMK.KLK..",
-    ".....KRRRRMRRKWWWSKMMMRMMK.KLK..",
-    ".....KRRRRMRRKKKKKMMMMRMK.KLK...",
-    "....KRRRRRMRRRKWSKMMMRMK.KLK....",
-    "...KRRRRRRMRRKBWSNKMMRMKBLGBK...",
-    "..KRRRRRRMRRKYRYRYOKMMKBLGBBNK..",
-    "..KRRRRRMRRKBBBBBBBNNKBLGBBBNNK.",
-    ".KRRRRRMRRRKBBBBBBBNBWWYOBBBBNNK",
-    ".KRRRRRMRRRKBBBBBBBNWWSYOBBBBBNK",
-    "KRRRRRMRRRRKBBBBBBBNBWSYONNNNNNK",
-    "KRRRRRMRRRKNNNNNNNBNBLKKKKKKKKK.",
-    "KRRRRMRRRRKBBBBBBYWWWWBBNNNK....",
-    ".KRRRMRRRRKBBBBBBYWWWSBBNNK.....",
-    "..KYRMRRRRKNNNNNNOWWSBBBNNK.....",
-    "...KYYRRRRRKKKKKKKBLBBBBK.......",
-    "....KKYYRRRKBBBBNBLGBBBK........",
+    ".......KRRMKWWMMWWMSKMRMKYYYYOK.",
+    ".......KRRMKWKKKWKKSKMRMKYYYYOK.",
+    "......KRRRMKWWWNWWNSKMRMKYYYOOK.",
+    "......KRRRMKWWWWWSWSKMRMMKYOOK..",
+    "......KRRRMKWWWWSSWSKMRMMKKLK...",
+    "......KRRRMRKWWWRMSKMMRMMKKWWK..",
+    ".....KRRRRMRRKWWWSKMMMRMMKWWWSK.",
+    ".....KRRRRMRRKKKKKMMMMRMKKWSWYYK",
+    "....KRRRRRMRRRKWSKMMMRMKBBKLKBNK",
+    "...KRRRRRRMRRKBWSNKMMRMKBBBKBBNK",
+    "..KRRRRRRMRRKYRYRYOKMMKBBBNNBBNK",
+    "..KRRRRRMRRKBBBBBBBBBBNNKBNNBBNK",
+    ".KRRRRRMRRRKBBBBBBBBBNNKBNNNBBNK",
+    ".KRRRRRMRRRKYBBBBBBBNNKBBNNNBBNK",
+    "KRRRRRMRRRRKYWWBBBBNYKBBNNBBNNK.",
+    "KRRRRRMRRRKYWWWSBBBYNKKKKKKKKK..",
+    "KRRRRMRRRRKBBWSYBBYBNNNK........",
+    ".KRRRMRRRRKBBBBBYYBBBNNNK.......",
+    "..KYRMRRRRKBBBBBNBBBBNNNNK......",
+    "...KYYRRRRRKBBBBNBBBBBNNK.......",
+    "....KKYYRRRKBBBBNBBBBBNK........",
     "......KKYYYKBBBBBBBBBNNK........",
     "........KKKKBBBBBNBBBBNK........",
     "........KBBBBBBBBNBBBBNK........",
     ".......KBBBBBBBBNBBBBNK.........",
     "................................",
 };
-// Queen of hearts: a young frontal face, blue eyes under black lids, a nose of two silver
-// strokes, a rosebud mouth and a rounded chin, under a gold crown on a red jewelled band,
+// Queen of hearts: a young, round frontal face, wide-open blue eyes under black lids, a nose of two
+// silver strokes, a rosebud mouth and a rounded chin, under a gold crown on a red jewelled band,
 // golden hair falling in strands; her raised fist holds a red rose, thumb over the stem, the stem
 // showing above it and across her cuff; the other blue sleeve comes from its shoulder down to a
 // gold cuff and a hand laid on her bodice; a red gown shaded maroon on the right and in its
@@ -68,15 +68,15 @@ constexpr std::string_view QueenOfHearts[] = {
     ".........KKYYKKYYKKYOKK.........",
     "........KOKRYRRYRRYRMKOK........",
     "........KOKKKKKKKKKKKKOK........",
-    "........KOYYKWWWWWSKOOOK........",
-    "..KKK..KYOYKWWWWWWWSKYOK........",
-    ".KRRMK.KYOYKWKKWWKKSKYOYK.......",
-    "KRMRRMKKYYOKWKBWSKBSKYYOK.......",
-    "KRRMRMKKYYOKWWWSSWWSKYYOYK......",
-    "KMRRMMKKOYOKWWWWWWWSKYYOOK......",
-    ".KMMMK.KOYYKWWWRRWWSKYOYOK......",
-    "..GL...KOYYOKWWRMWSKYYOYOK......",
-    "..KLK..KYOYYOKWWWSKYYYOYOK......",
+    "........KOYYKWWWWWWSKOOK........",
+    "..KKK..KYOYKWWWWWWWWSKOK........",
+    ".KRRMK.KYOYKWKKWWWKKSKOYK.......",
+    "KRMRRMKKYYOKWBBWSWBBSKYOK.......",
+    "KRRMRMKKYYOKWWWSSWWWSKYOYK......",
+    "KMRRMMKKOYOKWWWWWWWWSKYOOK......",
+    ".KMMMK.KOYYKWWWRRWWWSKOYOK......",
+    "..GL...KOYYOKWWRMWWSKYOYOK......",
+    "..KLK..KYOYYOKWWWWSKYYOYOK......",
     ".KWWSK.KYOYYOYKSSKYYYOYYOK......",
     "KWSWSK.KYYOYYOKWSKYYYOYYOK......",
     ".KWSK.KBKYOKWWWWWWWSKYOYKBBK....",
@@ -87,7 +87,7 @@ constexpr std::string_view QueenOfHearts[] = {
     ".KBBNNNNNKRRRMOYRRRMKBBBNNK.....",
     "..KKKKRRRMRRRRMYORKYYYOKMK......",
     ".....KRRRMRRRRMOWWWWSRRMMK......",
-    ".....KRRRMRRRRMYOWSSRRMMK.......",
+    ".....KRRRMRRRRMYWWSRRRMMK.......",
     "......KRRMRRRRMYORRRRMMK........",
     "......KRRMRRRRMOYRRRRMMK........",
     ".......KRMRRRRMYORRRRMMK........",
@@ -96,10 +96,12 @@ constexpr std::string_view QueenOfHearts[] = {
     "........KMRRRRMOYRRRRMMK........",
     "................................",
 };
-// Queen of spades: an older, stern queen, her face turned toward her sceptre, thin grey brows,
-// heavy black lids over navy eyes, the far eye close to the edge of her face, a long silver nose
-// edge ending in a tip turned toward the sceptre, pressed maroon lips and a long jaw, under a
-// spiked crown; grey hair and a pleated white ruff; one bare fist holds a small aqua flower to
+// Queen of spades: an older, stern queen in three-quarter view, turned toward her sceptre: heavy
+// brows darkening toward her nose over small deep-set navy eyes, the far eye close to the long
+// silver ridge of her nose, whose tip breaks the edge of her face; her far cheek and jaw in
+// silver shade, grey lines under the near eye and down her cheek, pressed maroon lips turned
+// down at the corner, a long jaw, under a spiked crown; grey hair drawn in black strands,
+// outlined against her face, and a pleated white ruff; one bare fist holds a small aqua flower to
 // her breast, thumb over the stem, the other grips the gold sceptre at her side at the end of its
 // own sleeve; a purple gown with puffed fuchsia shoulders narrowing to the elbow, red cuffs and a
 // gold stomacher; the gown is lit in fuchsia along the divider, so the line stands out.
@@ -110,20 +112,20 @@ constexpr std::string_view QueenOfSpades[] = {
     "..........KYYYYYYYYYOK.....KK...",
     ".........KKYAYYRRYYAOKK...KYYK..",
     "........KDKKKKKKKKKKKKDK...KYK..",
-    "........KSSDDKWWWWWSKDDK...KYK..",
-    "........KSSDDKWDDWWDSKDK...KYK..",
-    ".......KSSDSDKWKKWWWKKSDK..KYK..",
-    ".......KSSDSDKWSNWSWNKSDK..KYK..",
-    "......KSSSDSDKWWWWSWSKSDK..KOK..",
-    "......KSSSDSDKWWWWSSSKSDK..KYK..",
-    "......KSSSDSDKWWWWWWSKSDK..KYK..",
-    "......KSSSDSDKWWMMMWSKSDK..KYK..",
-    ".......KSSDSDKWWWWWSKDDK...KYK..",
+    "........KDKDDKWWWWWSKDDK...KYK..",
+    "........KDKDDKWWWWWWSKDK...KYK..",
+    ".......KSDKDDKWDKKWKSKDDK..KYK..",
+    ".......KDKDKDKWWNWSNSKKDK..KYK..",
+    "......KSDKDKDKWWDWSWSKDDK..KOK..",
+    "......KDKDDKDKWDWWSWWWKDK..KYK..",
+    "......KDKDKDDKWWDWWSSKKDK..KYK..",
+    "......KSDKDKDKWWWMMKSKDDK..KYK..",
+    ".......KDKDKDKWWWWSSKDKK...KYK..",
     "........KSDKWSKWWWSKWSWK...KOK..",
     "...KFFFPKWSWWSWKKKKSWWSKFFPKYK..",
-    "..KFFPFPKWSWWSWWSWWSWWSKFFPKYK..",
-    ".KFPFFPPPPKAKYYYYYYOPPPPFFPKYK..",
-    ".KFPFFPPPKAYAKYYYYYOPKFPPFPKOK..",
+    "..KFFFPPKWSWWSWWSWWSWWSKFFPKYK..",
+    ".KFFFPPPPPKAKYYYYYYOPPPPFFPKYK..",
+    ".KFFPPPPPKAYAKYYYYYOPKFPPFPKOK..",
     "..KFFPPPPPKAKYYYYYOPPKFPPRKWWK..",
     "..KFPFFFFKKGWPKYYYOPPKFPPRWWWSK.",
     "..KFPPPPPRWWWSKYYOPPPKFFPRWSWSK.",
@@ -140,42 +142,43 @@ constexpr std::string_view QueenOfSpades[] = {
 };
 // Queen of diamonds: a young queen with downcast eyes, closed lids drawn as black lines with a
 // lash at the outer corner, fine grey brows, a silver nose and small red lips, under a small
-// coronet with a ruby drop; long black hair lit in navy strands, falling past her shoulders; her
-// near arm rises in a teal sleeve lit in aqua to a gold cuff and a fist round the daisy's stem,
-// raised beside her cheek; her other slim sleeve hangs to a gold cuff and a hand whose fingers lie
-// over her gold girdle, dotted in red; a teal gown lit in aqua down its left side and along the
-// fold to the point of her bodice, aqua along the divider.
+// coronet with a ruby drop; long black hair shaded navy and lit in blue strands, falling past her
+// shoulders; her near arm rises in a teal sleeve lit in aqua to a gold cuff and a fist round the
+// daisy's stem, raised beside her cheek; her other slim sleeve hangs to a gold cuff and a hand
+// whose fingers lie over her gold girdle, dotted in red; a teal gown lit in aqua down its left
+// side and in two folds meeting at the point of her bodice, drawn in at the girdle and flaring
+// below it, aqua along the divider.
 constexpr std::string_view QueenOfDiamonds[] = {
     "................K...............",
     "...............KRK..............",
     "...........KKKKRRMKKKK..........",
     "..........KYYYYKMKYYYOK.........",
     "..........KYYRYYYYYRYOK.........",
-    "........KNKKKKKKKKKKKKKK........",
-    ".......KNKNKKWWWWWSKKNKK........",
-    "......KNKNKKWWWWWWWSKKNK........",
-    ".....KNKKNKKWDDWWWDDSKNKKKKK....",
-    ".....KNKNKKKWWWWWWWWSKNKKWWWK...",
-    "....KNKKNKKKWKKWWWKKSKNKWWYWSK..",
-    "....KNKKNKKKWKWWSWWKSKNKWYOYSWK.",
-    "....KNNKKNKKWWWWSWWWSKNKSWYSSK..",
-    "....KNNKKNKKKWWRRMWSKKNKKKLKK...",
-    "....KKNKKNNKKKWWWWSKKNNK.KLWK...",
-    "....KKNKKKNKKKKWWSKKKNNKKWWWK...",
-    "...KKNKNKKKNKKKWSSKKKNKKWSWWYK..",
-    "...KKNKKNKKKYYYYYYYOKKTKWWSYAK..",
-    "..KAKKNKNKATTTATTTTTOKAKKLKYATK.",
-    "..KAAKKKKAATTTATTTATTOKATKKYATK.",
+    "........KBKKKKKKKKKKKKKK........",
+    ".......KBKNKKWWWWWSKKBKK........",
+    "......KBKNKKWWWWWWWSKKBK........",
+    ".....KBKKNKKWDDWWWDDSKBKKKKK....",
+    ".....KBKNKKKWWWWWWWWSKBKKWWWK...",
+    "....KBKKNKKKWKKWWWKKSKBKWWYWSK..",
+    "....KBKKNKKKWKWWSWWKSKBKWYOYSWK.",
+    "....KBNKKNKKWWWWSWWWSKBKSWYSSK..",
+    "....KBNKKNKKKWWRRMWSKKNKKKLKK...",
+    "....KKBKKNNKKKWWWWSKKNNK.KLWK...",
+    "....KKBKKKNKKKKWWSKKKNNKKWWWK...",
+    "...KKBKNKKKNKKKWSSKKKNKKWSWWYK..",
+    "...KKBKKNKKKYYYYYYYOKKTKWWSYAK..",
+    "..KAKKNKNKATTATTTTTAOKAKKLKYATK.",
+    "..KAAKKKKAATTATTTTTATOKATKKYATK.",
     ".KAATTKKAATTTTATTTATTTOKATTAATK.",
     ".KAATTKAATTTTTATTTATTTTKAATTTK..",
     ".KAATTKAATTTTTTATATTTTTKKAATK...",
-    "..KAATKAATTTTTTATTTTTTTKKKKK....",
-    "...KAATTKATTTTTTATTTTTTK........",
-    "....KYYOWWWTTTTTTATTTTTK........",
-    "....KKKKWWSYRYRYRYRYRYOK........",
-    "........KSKATTTTTATTAAAK........",
-    "........KAATTTTTAAAATTTK........",
-    "........KAATAAAATTTTTTTK........",
+    "..KAATKAATTTTTTATATTTTTKKKKK....",
+    "...KAATTKATTTTTTATTTTTK.........",
+    "....KYYOWWWTTTTTATTTTK..........",
+    "....KKKKWWSYRYRYRYRYOKK.........",
+    "........KSKATTATTTATAAAK........",
+    "........KATTTATTAAAATTTK........",
+    "........KATTAAAATTTTTTTK........",
     "........KAAATTTTTTTTTTTK........",
     "........KAATTTTTTTTTTTTK........",
     "................................",
