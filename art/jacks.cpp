@@ -139,14 +139,13 @@ constexpr std::string_view JackOfSpades[] = {
     "................................",
     "................................",
 };
-// Jack of diamonds: the laughing boy, his face turned three-quarters toward his staff, the far eye
-// a small dot near the edge of the face and the near eye screwed up in a laughing arc under raised
-// brows, the nose edge slanting toward the staff, a wide grin and a round near cheek; dark brown
+// Jack of diamonds: the laughing boy, seen from the front, both eyes screwed up in laughing arcs,
+// a short nose between them and a wide open grin with its corners turned up; dark brown
 // hair cut at the jaw under a red cap with a rolled gilt brim, a white shirt in the neck of a teal
 // doublet lit aqua on its left edge and tapering to a dotted gilt belt, the skirt of the doublet
 // flaring from it to the divider; both arms in red sleeves with gilt cuffs; one fist round a staff
 // with a diamond finial, the thumb over the staff and the staff above and below it, the other arm
-// bent up to hold a dagger point upward, its gilt guard over the fist.
+// bent up to hold a short sword point upward, its gilt cross guard above the fist.
 constexpr std::string_view JackOfDiamonds[] = {
     "..KK........KKKKKK..............",
     ".KYOK......KRRRRRMK.............",
@@ -155,15 +154,15 @@ constexpr std::string_view JackOfDiamonds[] = {
     ".KYOK...KYYYYYYYYYYYOK..........",
     ".KKKK..KMMMKKKKKKKKMMMK.........",
     ".KYOK..KMMKWWWWWWWWKMMMK........",
-    ".KYOK...KMMWMWWWMMWSKMMK........",
-    ".KYOK...KMMWWWSWWKWSKMMK..K.....",
-    ".KYOK...KMMWKWSWKWKSKMMK.KWK....",
-    ".KYOK...KMMWWDWWWWWSKMMK.KWSK...",
-    ".KYOK....KMWMWWWWMWSKMK.KKWSKK..",
-    ".KYOK.....KKWRRRMWSKK..KYYYYYOK.",
+    ".KYOK...KMMWWWWWWWWSKMMK........",
+    ".KYOK...KMMWWKKWKKWSKMMK..KK....",
+    ".KYOK...KMMWKWWSWWKSKMMK.KWSK...",
+    ".KYOK...KMMWWWWDWWWSKMMK.KWSK...",
+    ".KYOK....KMWMRWWWRMSKMK.KKWSKK..",
+    ".KYOK.....KKWMRRRMSKK..KYYYYYOK.",
     ".KYOK.......KWWWWSK.....KKMMKK..",
     ".KYOK........KWWSK......KWWWSK..",
-    ".KYOK......KKKWWWSKKK..KWSSWSK..",
+    ".KYOK......KKKWWWSKKK..KWSSSWSK.",
     ".KYOK....KKRRKWWWSKRRKK.KWWWSK..",
     ".KYOK...KRRMMKSWWSKRRRRKKYYYOK..",
     ".KYOK..KRRMMKAKSSKTKRRMMKRRMK...",
