@@ -54,13 +54,14 @@ constexpr std::string_view JackOfClubs[] = {
     "................................",
     "................................",
 };
-// Jack of hearts: in profile looking to the left with a half smile, an ear before short fair
-// curls that end on his collar, shaded olive at the back, under a brimmed blue hat with a jewelled
-// gilt band; a falling lace collar with a scalloped edge, shaded silver; a red doublet in shadow on
-// its right side, narrowing from sloped shoulders to a blue sash that follows the divider; a leaf
-// held up in one fist, the thumb over the stem and the stem below the fingers; the other arm akimbo
-// in a wide red sleeve with a gilt band at the elbow thrust out, its hand lying slantwise on his
-// hip, the fingers down over the edge of the doublet toward the sash.
+// Jack of hearts: a young man in profile looking to the left with a half smile, a short upturned
+// nose and a chin set back under his lips, an ear before short fair curls that end on his collar,
+// shaded olive at the back, under a brimmed blue hat with a jewelled gilt band; a falling lace
+// collar with a scalloped edge, shaded silver; a red doublet in shadow on its right side, narrowing
+// from sloped shoulders to a blue sash that follows the divider; a leaf held up in one fist, the
+// thumb over the stem and the stem below the fingers; the other arm akimbo, its red sleeve bent at
+// the elbow thrust out and running back down to a blue cuff, its hand lying slantwise on his hip,
+// the fingers down over the edge of the doublet toward the sash.
 constexpr std::string_view JackOfHearts[] = {
     "...K........KKKKKKKK............",
     "..KGK......KBBBBBBBNK...........",
@@ -72,19 +73,19 @@ constexpr std::string_view JackOfHearts[] = {
     "KLLGGK....KWOOWWWSKYYYOOK.......",
     "KLLGLK....KWKWWWWSWKYYOOK.......",
     "KLGGLK...KWWWWWWWDWKYYYOOK......",
-    "KLLGLK..KWWWWWWWWSSKYOYYOK......",
-    "KLLGGK...KWWWWWWWSKYYOYOOK......",
-    ".KLGK....KRMWWWSKYYYYOOK........",
-    "..KGK.....KWWWWSKYOYYOOK........",
+    "KLLGLK....KWWWWWWSSKYOYYOK......",
+    "KLLGGK....KWWWWWWSKYYOYOOK......",
+    ".KLGK.....KRMWWSKYYYYOOK........",
+    "..KGK......KWWWSKYOYYOOK........",
     ".KKGWK.....KSSSKYYOYOOK.........",
     ".KWWWSBBKKWWWSKYOOKYOK..........",
     "KWWSWSBNKWWWWWSSWWSSK...........",
     ".KSSSKRMKSWSWSKSWSSKKKKKKK......",
     "..KGKRRRMKRKKRKKRKKKRRRRRMK.....",
     "..KGK.KRRKRRRRRRRMMRRRRRRMMK....",
-    "..KGK...KRRRRRRRRMMKRRMMMKYYOK..",
-    "...K....KRRRRRRRRMMKMKKRMKYOOK..",
-    ".........KRRRRRRRMMKMMMKRMMKK...",
+    "..KGK...KRRRRRRRRMMKRRRRRMMMK...",
+    "...K....KRRRRRRRRMMKMKRRRMMK....",
+    ".........KRRRRRRRMMKMMKRRMK.....",
     ".........KRRRRRRMMMKMMKBBNK.....",
     "..........KRRRRRMMMKWWSNK.......",
     "..........KRRRRRMMWWWSSK........",
