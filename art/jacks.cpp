@@ -98,20 +98,20 @@ constexpr std::string_view JackOfHearts[] = {
     "................................",
 };
 // Jack of spades: in profile looking to the right, heavy-browed with an open eye, a short nose over
-// red lips, auburn hair falling in a bob to his nape under a tall yellow cap; a halberd with a
-// spike, a rounded axe blade and a back hook, its shaft gripped in one fist (shaft above and below
-// the fingers) at the end of a purple sleeve lit in fuchsia, slanting from his shoulder to a gilt
-// cuff; the near arm a puffed purple sleeve with a gilt hem over a red undersleeve, its hand on
-// his hip lying on the doublet, a blue cape billowing behind it; a purple doublet lit in fuchsia
-// on its left, narrowing to the waist, with a braided gilt placket down the front and a fuchsia
-// hem along the divider.
+// red lips, auburn hair falling in a bob to his nape under a yellow cap with a wide brim, a purple
+// band and a fuchsia feather; a halberd with a spike, a rounded axe blade and a back hook, its
+// shaft gripped in one fist (shaft above and below the fingers) at the end of a purple sleeve lit
+// in fuchsia, slanting from his shoulder to a gilt cuff; the near arm a puffed purple sleeve with a
+// gilt hem over a red undersleeve, its hand on his hip lying on the doublet, a blue cape billowing
+// behind it; a purple doublet lit in fuchsia on its left, narrowing to a gilt belt at the waist,
+// with a braided gilt placket down the front and a fuchsia hem along the divider.
 constexpr std::string_view JackOfSpades[] = {
-    ".............KKKKKK.......K.....",
-    "............KYYYYYOK.....KWK....",
-    "............KYYYYYOK.....KWK....",
-    "...........KYYYYYYYOK....KSKKK..",
-    "...........KYYYYYYYOK....KOKWWK.",
-    "..........KPPFPPFPPFPK.KKKOKWWWK",
+    ".........KK..KKKKKK.......K.....",
+    "........KFFKKYYYYYOK.....KWK....",
+    ".........KFPKYYYYYOK.....KWK....",
+    "..........KFPFPFPFPPK....KSKKK..",
+    ".........KYYYYYYYYYYOK...KOKWWK.",
+    ".........KKKKKKKKKKKKK.KKKOKWWWK",
     ".........KRRRMMWWWWWK.KSSKOKWWWK",
     "........KRRRMMMWWMMWWK.KKKOKWWSK",
     ".......KRRRMRMMWWWKWWK...KOKWSSK",
@@ -123,19 +123,19 @@ constexpr std::string_view JackOfSpades[] = {
     "...KBNNKMMMMMSKWWSKK......O.....",
     "..KBBBNNKMMMKKKSWWKKK.....O.....",
     ".KBBBBNNKKKKYKKSSKYFFKK...O.....",
-    ".KBBBNNKKFFPPKYYYYKFPFFK..O.....",
-    ".KBBNNKFPPPPPKFYOPKPPPPFKKOK....",
+    ".KBBBNNKKFFPPKYYYYKFPFPK..O.....",
+    ".KBBNNKFPPPPPKFYOPKPPPPPKKOK....",
     ".KBBNNKFPPPPKFPOYPPKPPPPYWWWK...",
     ".KBNNKYYYOOKFPPYOPPPKPPPOWSSWK..",
     ".KBNNKRRMMMKFPPOYPPPPKKKKKOK....",
-    ".KBNNKRRRMMKFPPYOPPPPPK...O.....",
-    ".KBBNNKRRMMMKFPOYPPPPPK...O.....",
-    ".KBBBNNKRMMMMKFYOPPPPK....O.....",
-    "..KBBNNKWWWWWSFOYPPPPK....O.....",
-    "...KBBNNKWWWSSPYOPPFPK..........",
-    "....KKBNNKSSSFPOYPPPFK..........",
-    "......KKKKFFPPPYOFFFPK..........",
-    "..........KFFFFOYPFPK...........",
+    ".KBNNKRRRMMKFPPYOPPPPK....O.....",
+    ".KBBNNKRRMMMKFPOYPPPPK....O.....",
+    ".KBBBNNKRMMMMKFYOPPPK.....O.....",
+    "..KBBNNKWWWWWSFOYPPPK.....O.....",
+    "...KBBNNKWWWSSYYYYYOK...........",
+    "....KKBNNKSSSFPOYPPPPK..........",
+    "......KKKKFPPPPYOPPPPK..........",
+    "..........KFFPFOYPPPK...........",
     "..........KF....................",
     "................................",
     "................................",
