@@ -14,19 +14,20 @@ namespace {
 
 // clang-format off
 // Jack of clubs: a young round face seen from the front, small wide-set eyes under light olive
-// brows, a nose with a darker tip and a small mouth, fair hair to the jaw under a red beret with a
-// green plume; a yellow falling collar, red cuffs, gilt buttons, a blue doublet in shadow on its
-// right side and narrowing toward the belt; an arrow held up in a creased fist, the thumb over the
-// shaft, the other arm akimbo with its elbow out and its fist resting on his hip on top of a gilt
+// brows, a nose with a darker tip and a small mouth, fair hair to the jaw under a flat red cap with
+// a maroon brim and a long thin green feather laid along its crown; a yellow falling collar, red
+// cuffs, gilt buttons, a blue doublet in shadow on its right side and narrowing toward the belt;
+// an arrow held up in a creased fist, the thumb over the shaft, the other arm akimbo with its elbow
+// out, its sleeve shaded navy inside a blue edge, and its fist resting on his hip on top of a gilt
 // belt that follows the divider, clasped in the middle with a red stone.
 constexpr std::string_view JackOfClubs[] = {
-    ".....................KKK....K...",
-    ".............KKKK...KLLLK..KSK..",
-    "..........KKKRRRRKKKLLGGK.KWSDK.",
-    ".........KRRRRRRRRRKLGKK..KKOKK.",
-    "........KRRRRRRRRRRRMK......O...",
-    ".......KMMMMMMMMMMMMMMK.....O...",
-    ".......KYYYWWWWWWWWYYOK.....O...",
+    ".........KKKKKKKKKKK........K...",
+    "........KLLLLLLGGGGGK......KSK..",
+    ".........KKKKKKKKKKKGK....KWSDK.",
+    ".........KRRRRRRRRRRMK....KKOKK.",
+    "........KRRRRRRRRRRRRMKK....O...",
+    ".......KMMMMMMMMMMMMMMMK....O...",
+    ".......KYYYWWWWWWWWYYOKK....O...",
     ".......KYYWOOWWWWOOWYOK.....O...",
     ".......KYYWWKWWWWKWWYOK.....O...",
     ".......KYYWWWWWSWWWWOOK....KOK..",
@@ -39,14 +40,14 @@ constexpr std::string_view JackOfClubs[] = {
     ".......KKYYYYKKKKKYYKBBBNNK.O...",
     "....KKKBKYYYYYYYYYOKBBBBNNK.O...",
     "...KBBBBBKKYYYYYOKBBBBBNNK..O...",
-    "..KBBBBNNKBKKYYOKKBBBNNK...KOK..",
-    ".KBBBBNNKKBBBBKOKBBBBNNK..KRORK.",
-    ".KBBBBNNNKBBBBBYBBBBNNNK..KRORK.",
-    ".KBBBNNNNKBBBBBBBBBBNNNK..KRKRK.",
-    ".KBBBBNNNKBBBBBYBBBNNNK....K.K..",
-    "..KBBBNNKKBBBBBBBBBNNNK.........",
+    "..KBBBBNBKBKKYYOKKBBBNNK...KOK..",
+    ".KBBBBNBKKBBBBKOKBBBBNNK..KRORK.",
+    ".KBBBBNNBKBBBBBYBBBBNNNK..KRORK.",
+    ".KBBBNNNBKBBBBBBBBBBNNNK..KRKRK.",
+    ".KBBBBNNBKBBBBBYBBBNNNK....K.K..",
+    "..KBBBNBKKBBBBBBBBBNNNK.........",
     "...KBBNNRRWWSBBBYBBNNK..........",
-    "....KKNRRWWSWSBBKKKKOK..........",
+    "....KKBRRWWSWSBBKKKKOK..........",
     ".....KKRRSSSKKKKOYYOOK..........",
     "........KKKKYYYORYYO............",
     "..........KYYYYR................",
