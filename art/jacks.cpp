@@ -162,7 +162,7 @@ constexpr std::string_view JackOfDiamonds[] = {
     ".KYOK...KMMWWWWDWWWSKMMK.KWSK...",
     ".KYOK....KMWMRWWWRMSKMK.KKWSKK..",
     ".KYOK.....KKWMRRRMSKK..KYYYYYOK.",
-    ".KYOK.......KWWWWSK.....KKMMKK..",
+    ".KYOK.......KWWWWSK......KMMK...",
     ".KYOK........KWWSK......KWWWSK..",
     ".KYOK......KKKWWWSKKK..KWSSSWSK.",
     ".KYOK....KKRRKWWWSKRRKK.KWWWSK..",
