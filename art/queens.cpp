@@ -17,9 +17,9 @@ namespace {
 // lines, thin maroon brows, a silver nose edge and small lips set toward the turned side, a
 // rounded chin, under a three-pointed gold crown, auburn hair falling to her shoulders; her
 // sleeve rises from its shoulder to a gold cuff and a fist round the short stem just under the
-// tulip, the stem showing above and below it; a red cloak lined in gold thrown over her other
-// shoulder, its hand coming out from under it to rest on her gold girdle; a blue bodice shaded
-// navy, drawn in to a point at the waist, over a blue skirt, blue all along the divider.
+// tulip, the stem showing above and below it, the sleeve edged in blue with navy folds inside; a
+// red cloak lined in gold thrown over her other shoulder and arm; a blue bodice shaded navy, a
+// gold girdle drawn in to a point at the waist, over a blue skirt, blue all along the divider.
 constexpr std::string_view QueenOfClubs[] = {
     "............K..KK..K............",
     "...........KYKKYYKKYK...........",
@@ -36,15 +36,15 @@ constexpr std::string_view QueenOfClubs[] = {
     "......KRRRMRKWWWRMSKMMRMMKKWWK..",
     ".....KRRRRMRRKWWWSKMMMRMMKWWWSK.",
     ".....KRRRRMRRKKKKKMMMMRMKKWSWYYK",
-    "....KRRRRRMRRRKWSKMMMRMKBBKLKBNK",
-    "...KRRRRRRMRRKBWSNKMMRMKBBBKBBNK",
-    "..KRRRRRRMRRKYRYRYOKMMKBBBNNBBNK",
-    "..KRRRRRMRRKBBBBBBBBBBNNKBNNBBNK",
-    ".KRRRRRMRRRKBBBBBBBBBNNKBNNNBBNK",
-    ".KRRRRRMRRRKYBBBBBBBNNKBBNNNBBNK",
-    "KRRRRRMRRRRKYWWBBBBNYKBBNNBBNNK.",
-    "KRRRRRMRRRKYWWWSBBBYNKKKKKKKKK..",
-    "KRRRRMRRRRKBBWSYBBYBNNNK........",
+    "....KRRRRRMRRRKWSKMMMRMKBBKLKNBK",
+    "...KRRRRRRMRRKBWSNKMMRMKBBBKBNBK",
+    "..KRRRRRRMRRKYRYRYOKMMKBBBNBBNBK",
+    "..KRRRRRMRRKBBBBBBBBBBNNKBBNBNBK",
+    ".KRRRRRMRRRKBBBBBBBBBNNKBBNBBNBK",
+    ".KRRRRRMRRRKYBBBBBBBNNKBBBNBBNBK",
+    "KRRRRRMRRRRKBYBBBBBNYKBBBNBBNBK.",
+    "KRRRRRMRRRKBBBYBBBBYNKKKKKKKKK..",
+    "KRRRRMRRRRKBBBBYBBYBNNNK........",
     ".KRRRMRRRRKBBBBBYYBBBNNNK.......",
     "..KYRMRRRRKBBBBBNBBBBNNNNK......",
     "...KYYRRRRRKBBBBNBBBBBNNK.......",
