@@ -105,7 +105,8 @@ constexpr std::string_view QueenOfHearts[] = {
 // outlined against her face, and a pleated white ruff; one bare fist holds a small aqua flower to
 // her breast, thumb over the stem, the other grips the gold sceptre at her side at the end of its
 // own sleeve; a purple gown with puffed fuchsia shoulders narrowing to the elbow, red cuffs and a
-// gold stomacher; the gown is lit in fuchsia along the divider, so the line stands out.
+// gold stomacher; the gown falls straight at both sides to the divider and is lit in fuchsia
+// along it, so the divider is the one line there.
 constexpr std::string_view QueenOfSpades[] = {
     "...........K...KK...K......KK...",
     "..........KYK.KYYK.KYK....KYYK..",
@@ -132,13 +133,13 @@ constexpr std::string_view QueenOfSpades[] = {
     "..KFPPPPPRWWWSKYYOPPPKFFPRWSWSK.",
     "...KFPPPPRWWSPKYYOPPPKFFFKKSYK..",
     "...KFFFFFFFGPPYYOPPPPPPFFK.KK...",
-    "..KFPPPPPPPGPPYYOPPPPPFPKK......",
-    "..KKKFPPPPPPPPPYOPPPPFPK........",
-    "......KFPPPPPPPYOPPPFFFK........",
-    ".......KFPPPPPPYYFFFFPPK........",
-    ".......KFPPPFFFYYPPFPPPK........",
-    "........KFFFPPPYYPPPPPPK........",
-    "........KPFPPPPYPPPPPPPK........",
+    "..KFPPPPPPPGPPYYOPPPPPFPPK......",
+    "..KKKFPPPPPPPPPYOPPPPFPPPK......",
+    "......KFPPPPPPPYOPPPFFFP........",
+    "......KFFPPPPPPYYFFFFPPK........",
+    "......KFFPPPFFFYYPPFPPPK........",
+    "......KFPFFFPPPYYPPPPPPK........",
+    "......KFPPFPPPPYPPPPPPPK........",
     ".........KKKKKKKKKKKKKK.........",
 };
 // Queen of diamonds: a young queen with downcast eyes, closed lids drawn as black lines with a
