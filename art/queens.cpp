@@ -142,14 +142,14 @@ constexpr std::string_view QueenOfSpades[] = {
     "......KFPPFPPPPYPPPPPPPK........",
     ".........KKKKKKKKKKKKKK.........",
 };
-// Queen of diamonds: a young queen with downcast eyes, closed lids drawn as black lines with a
-// lash at the outer corner, fine grey brows, a silver nose and small red lips, under a small
-// coronet with a ruby drop; long black hair shaded navy and lit in blue strands, falling past her
-// shoulders; her near arm rises in a teal sleeve lit in aqua to a gold cuff and a fist round the
-// daisy's stem, raised beside her cheek; her other slim sleeve hangs to a gold cuff and a hand
-// whose fingers lie over her gold girdle, dotted in red; a teal gown lit in aqua down its left
-// side and in two folds meeting at the point of her bodice, drawn in at the girdle and flaring
-// below it, aqua along the divider.
+// Queen of diamonds: a young queen looking down, black lids over navy pupils set toward her flower,
+// fine grey brows, a silver nose and small red lips, under a small coronet with a ruby drop; long
+// blue hair falling in navy folds past her shoulders; her near arm rises in a teal sleeve lit in
+// aqua to a gold cuff and a fist, silver on its far side, round the stem of a yellow flower with a
+// red heart raised beside her cheek, the stem showing above and below it; her other slim sleeve
+// hangs to a gold cuff and a hand resting on her gold girdle, dotted in red; a teal gown lit in
+// aqua down its left side and in two folds meeting at the point of her bodice, drawn in at the
+// girdle and flaring below it, aqua along the divider.
 constexpr std::string_view QueenOfDiamonds[] = {
     "................K...............",
     "...............KRK..............",
@@ -157,18 +157,18 @@ constexpr std::string_view QueenOfDiamonds[] = {
     "..........KYYYYKMKYYYOK.........",
     "..........KYYRYYYYYRYOK.........",
     "........KBKKKKKKKKKKKKKK........",
-    ".......KBKNKKWWWWWSKKBKK........",
-    "......KBKNKKWWWWWWWSKKBK........",
-    ".....KBKKNKKWDDWWWDDSKBKKKKK....",
-    ".....KBKNKKKWWWWWWWWSKBKKWWWK...",
-    "....KBKKNKKKWKKWWWKKSKBKWWYWSK..",
-    "....KBKKNKKKWKWWSWWKSKBKWYOYSWK.",
-    "....KBNKKNKKWWWWSWWWSKBKSWYSSK..",
-    "....KBNKKNKKKWWRRMWSKKNKKKLKK...",
-    "....KKBKKNNKKKWWWWSKKNNK.KLWK...",
-    "....KKBKKKNKKKKWWSKKKNNKKWWWK...",
-    "...KKBKNKKKNKKKWSSKKKNKKWSWWYK..",
-    "...KKBKKNKKKYYYYYYYOKKTKWWSYAK..",
+    ".......KBBNBKWWWWWSKBNBK........",
+    "......KBBBBKWWWWWWWSKNBK........",
+    ".....KBNBBBKWDDWWWDDSKBKKKKK....",
+    ".....KBBBNBKWWWWWWWWSKBKKYYYK...",
+    "....KBNBBNBKWKKWWWKKSKBKYYRYOK..",
+    "....KBNBBNBKWWNWSWWNSKBKYRMROYK.",
+    "....KBBBNBBKWWWWSWWWSKBKOYROOK..",
+    "....KBBBNBBBKWWRRMWSKNBKKKLKK...",
+    "....KBBBNBBNBKWWWWSKBNBKKWLSK...",
+    "....KBBNBBNBBBKWWSKBBNBKKWWSK...",
+    "...KBBBNBBNBBBKWSSKBNBKKKWSYYK..",
+    "...KBBBNBBBKYYYYYYYOKKTKKLKYAK..",
     "..KAKKNKNKATTATTTTTAOKAKKLKYATK.",
     "..KAAKKKKAATTATTTTTATOKATKKYATK.",
     ".KAATTKKAATTTTATTTATTTOKATTAATK.",
@@ -176,9 +176,9 @@ constexpr std::string_view QueenOfDiamonds[] = {
     ".KAATTKAATTTTTTATATTTTTKKAATK...",
     "..KAATKAATTTTTTATATTTTTKKKKK....",
     "...KAATTKATTTTTTATTTTTK.........",
-    "....KYYOWWWTTTTTATTTTK..........",
-    "....KKKKWWSYRYRYRYRYOKK.........",
-    "........KSKATTATTTATAAAK........",
+    "....KYYOWWSTTTTTATTTTK..........",
+    "....KKKKWSSYRYRYRYRYOKK.........",
+    "........KTKATTATTTATAAAK........",
     "........KATTTATTAAAATTTK........",
     "........KATTAAAATTTTTTTK........",
     "........KAAATTTTTTTTTTTK........",
