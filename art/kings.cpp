@@ -149,13 +149,14 @@ constexpr std::string_view KingOfSpades[] = {
     "........KFPPPPPFPPPPPPPK........",
     "........KFPPPPPFPPPPPPPK........",
 };
-// King of diamonds: in profile, facing left, a gold circlet of three yellow points set with red
-// and blue stones; his dark grey hair shows only as a narrow band behind a silver ear. A straight
-// forehead, a grey brow over one eye, a nose that stands out and hooks down at the tip, a grey
-// moustache over a red lip, and a short pointed beard in silver and grey strands under the jaw.
-// An ermine collar round the neck runs on down the front of his teal mantle as a thin edge, the
-// mantle lit in aqua on the left, to an aqua hem that follows the divider. His near arm bends out
-// at the elbow and back in to a gold cuff, the hand laid over the gold belt. His far arm reaches
+// King of diamonds: an old king in profile, facing left, a gold circlet of three yellow points set
+// with red and blue stones; his dark grey hair shows as a band behind an ear under the circlet. A
+// straight forehead, a heavy grey brow over a deep-set eye in a grey hollow, a hooked nose ending
+// in a one-pixel tip, a drooping grey moustache over a red lip, and a short pointed beard in
+// silver and grey strands under the jaw. An ermine collar round the neck runs on down the front
+// of his teal mantle as a thin edge, the mantle lit in aqua on the left and along its folds, to an
+// aqua hem that follows the divider. His near arm bends out at the elbow, the forearm, lit along
+// its top, comes back in to a gold cuff, the hand laid over the gold belt. His far arm reaches
 // back to an axe held upright behind him: the fist round the haft, the haft showing above and
 // below; at the top of the haft, clear of his head, a crescent blade, its back on the haft and its
 // curved edge, white and silver, turned toward him.
@@ -165,14 +166,14 @@ constexpr std::string_view KingOfDiamonds[] = {
     ".........KYYKYYYKYOK...KWSK.KOMK",
     ".........KYRYYBYYROK..KWSDKKKOMK",
     ".........KOOOOOOOOOK..KWSDDDKOMK",
-    ".........KWWWWWWSDDK..KWSDDDKOMK",
-    ".........KWDDWWWWSDK..KWSDDDKOMK",
-    ".........KWKWWWSSDDK..KWSDKKKOMK",
-    "........KWWWWWWSWDDK...KWSK.KOMK",
+    ".........KWWWWWSDDDK..KWSDDDKOMK",
+    ".........KDDDWWSWSDK..KWSDDDKOMK",
+    ".........KWKDWWSKSDK..KWSDKKKOMK",
+    "........KWWDWWWSWSDK...KWSK.KOMK",
     ".......KWWWWWWWSSDDK...KWK..KOMK",
-    "........KSDDWWWWWWDK....K...KOMK",
-    "........KRDDDWWWWWSK........KOMK",
-    ".........KSDSDSDSKSK........KOMK",
+    ".......KSKWWWWWWSDDK....K...KOMK",
+    ".........KDDDWWWWSDK........KOMK",
+    ".........KRSDSDSDKSK........KOMK",
     ".........KSDSDSDKWSK........KOMK",
     "..........KDSDKWWWSK........KOMK",
     "...........KSKWWWWSK........KOMK",
@@ -180,15 +181,15 @@ constexpr std::string_view KingOfDiamonds[] = {
     "........KATAKWTTTTTTKKK.....KOMK",
     "......KAATKTWTAAAAAATTTKK.KKWWMK",
     ".....KAATTKTKTTTTTTTAAAAAYOWWWWK",
-    ".....KATTTKTWTTTKTTTTTTTTYOWSSSK",
-    "....KATAAAKTWTTTTKTTTTTTTYOWWWSK",
-    "....KATTTTTYWWSTTTKTTTTTKKKSWSKK",
-    ".....KATTTTYWWSYYYYKKKKKK..KKOMK",
+    ".....KATTTKTWTTTATTTTTTTTYOWSSSK",
+    "....KATKKKKKTTTTTATTTTTTTYOWWWSK",
+    "....KAAAAAAYWWSTTTATTTTTKKKSWSKK",
+    ".....KTTTTTOWWSYYYYKKKKKK..KKOMK",
     "......KKKKKOWSOOOOOOK........KK.",
-    ".........KAATKTTTTTTTK..........",
+    ".........KAATATTTTTTTK..........",
     ".........KAATWTTTTTTTTK.........",
     "........KAATTWTTTTTAAAAK........",
-    "........KAATTKTTAAAAAAK.........",
+    "........KAATTWTTAAAAAAK.........",
     "........KATTAAAAAAAAAAK.........",
     "........KAAAAAAAAAAAAK..........",
     "........KKKKKKKKKKKKKK..........",
