@@ -62,10 +62,12 @@ constexpr std::string_view KingOfClubs[] = {
 // pearls and a red stone, his face turned three-quarters toward his raised fist: grey brows, the
 // near eye long and navy, the far one a dot at the edge of the face, a nose edge in silver running
 // down to a grey tip that stands out past his cheek, a red lip and no moustache; a pointed beard
-// of white and silver strands. His sword arm is raised: from the shoulder the wide red sleeve,
-// shaded underneath, goes out to the elbow and up beside his face to a gold cuff and a fist above
-// the crown, creased across the fingers, the thumb against the gold guard and the gold pommel out
-// beside it; the broad blade runs down behind his head and comes out at the other side, pointed.
+// of white and silver strands. His sword arm is raised: from the shoulder the red sleeve, shaded
+// on its right, goes out to a bent elbow and the forearm angles back up beside his face to a gold
+// cuff and a fist beside the crown, creased across the fingers, the thumb against the gold guard,
+// a maroon grip showing between the fist and the gold pommel; the blade leaves the guard behind
+// the crown and comes out past his head on the other side, two pixels deep, white over silver,
+// running straight down to its point.
 // A blue cape on sloped shoulders, its hem edged in a thin ermine trim; his other arm hangs under
 // it in a red sleeve and turns in at a blue cuff, the hand laid on the gold belt. The tunic
 // narrows to the belt and the robe flares below it in folds.
@@ -73,16 +75,16 @@ constexpr std::string_view KingOfHearts[] = {
     "...........K...KK...K...........",
     ".........KKYK.KYOK.KOK..KKKK....",
     ".........KYYYKYYOOKYOOKKYWWSKKK.",
-    ".........KKYK.KYOK.KOKKKYWWWSYOK",
-    ".........KYWYWYRRYWYWOKWYSSSSOOK",
-    ".........KOOOOOOOOOOOOKSOWWSKKK.",
-    "..........KSWWWWWWWWSKKKKYYOOK..",
-    ".........KKSWDDDWWWDDKRRRRRMMK..",
-    "......KKKWKSWNNWWWWWNKRRRRRMMK..",
-    "...KKKWWWSKSWWWWWWSWWKRRRRRRMMK.",
-    "..KWWWSSSKKSWWWWWWWSSDKRRRRRRMK.",
-    ".KWSSSKKKKKSWWWWRRMWKKKRRRRRMMK.",
-    "..KKKKBBBBKSWSWWSWDDKRRRRRMMMK..",
+    ".........KKYK.KYOK.KOKKKYWWSMYOK",
+    ".........KYWYWYRRYWYWOKWYSSSMOOK",
+    ".........KOOOOOOOOOOOOWSOWWSKKK.",
+    "..........KSWWWWWWWWSKSKKYYOOK..",
+    "........KKKSWDDDWWWDDKKKKRRRMK..",
+    ".....KKKWWKSWNNWWWWWNK...KRRRMK.",
+    "..KKKWWWSSKSWWWWWWSWWK....KRRRMK",
+    ".KWWWSSSKKKSWWWWWWWSSDKKKKMRRRMK",
+    "KSSSSKKKKKKSWWWWRRMWKKKRRRRRRRMK",
+    ".KKKKKBBBBKSWSWWSWDDKRRRRRMMMK..",
     "......KBBBBKWSWWSWDKBRRRMMMKK...",
     ".....KBBBBBBKSWWSDKBBNMMMKK.....",
     "....KBBBBBBBBKWWSKBBBNNKK.......",
