@@ -14,12 +14,12 @@ namespace {
 
 // clang-format off
 // King of clubs: a broad full face under an arched crown, a gold arch over a blue cap topped by a
-// knob, on a gold band set with green and red stones. Brown hair at the temples running into
-// heavy bushy brown brows, navy eyes set wide under them, ruddy cheeks, a round nose with a grey
-// tip over a brown moustache, a red mouth, and a brown beard drawn in strands lit in olive, forked
-// in two short locks. An ermine cape collar lies on his sloped shoulders round the beard, a gold
-// chain with a medallion below it. Both arms bend at the elbow, each sleeve lit on the left with a
-// navy shadow side: one fist, raised to the shoulder from a gold cuff, grips a broad pointed sword
+// knob, on a gold band set with green and red stones. Brown hair at the temples running into heavy
+// bushy brown brows, navy eyes set wide under them, ruddy cheeks, a round nose with a grey tip over
+// a brown moustache, a red mouth, and a brown beard drawn in strands lit in olive, forked in two
+// short locks. An ermine cape collar lies on his sloped shoulders round the beard, a gold chain
+// with a medallion below it. Both arms bend at the elbow, each sleeve blue to its outline with navy
+// folds inside: one fist, raised to the shoulder from a gold cuff, grips a broad pointed sword
 // upright close under the red guard, creased across the fingers, the gold pommel just below; the
 // other hand, from a red cuff, cups an orb, its fingers up one side and the thumb up the other.
 // Under the arms the waist draws in to a gold belt, and below it the robe flares in folds.
@@ -42,12 +42,12 @@ constexpr std::string_view KingOfClubs[] = {
     "KSSSWYOKWWWKMOMMMOMMKWWWKWOOOOWK",
     "KWWWSYOBKWKWKOMKKOMKWKWKSWWWWSSK",
     ".KWSKYOBBKWWKMKWWKMKWWKBBKSWWSK.",
-    ".KYOKBBBNNKWWKWWWWKWWKBBNKRRMK..",
-    "..KK.KBBBNNKKWWWWWWKKBBBNKBBNK..",
-    "......KBBNNKBBYYYYNNKBBBNKBBNK..",
-    "......KBBNNKBBKYOKNNKBBBNBBNK...",
-    ".......KBBNKBBBKKBNNKBBBNNK.....",
-    ".......KBBNKBBBBBBNNKBBBNNK.....",
+    ".KYOKBBBNBKWWKWWWWKWWKBNBKRRMK..",
+    "..KK.KBBBNBKKWWWWWWKKBBNBKBNBK..",
+    "......KBBNBKBBYYYYNNKBBNBKBNBK..",
+    "......KBBNBKBBKYOKNNKBBBNBNBK...",
+    ".......KBNBKBBBKKBNNKBBBNBK.....",
+    ".......KBNBKBBBBBBNNKBBBNBK.....",
     ".......KKKKKBBBBBBNNKKKKKKK.....",
     "..........KYYYYYYYYOOK..........",
     ".........KBBNBBBBBBNBBK.........",
@@ -61,28 +61,29 @@ constexpr std::string_view KingOfClubs[] = {
 // King of hearts: a white-haired king under a crown of three fleurons on a gold band set with
 // pearls and a red stone, his face turned three-quarters toward his raised fist: grey brows, the
 // near eye long and navy, the far one a dot at the edge of the face, a nose edge in silver running
-// down to a grey tip that stands out past his cheek, a red lip and no moustache; a pointed beard
-// of white and silver strands. His sword arm is raised: from the shoulder the wide red sleeve,
-// shaded underneath, goes out to the elbow and up beside his face to a gold cuff and a fist above
-// the crown, creased across the fingers, the thumb against the gold guard and the gold pommel out
-// beside it; the broad blade runs down behind his head and comes out at the other side, pointed.
-// A blue cape on sloped shoulders, its hem edged in a thin ermine trim; his other arm hangs under
-// it in a red sleeve and turns in at a blue cuff, the hand laid on the gold belt. The tunic
-// narrows to the belt and the robe flares below it in folds.
+// down to a grey tip that stands out past his cheek, a red lip and no moustache; a pointed beard of
+// white and silver strands. His sword arm is raised: from the shoulder the red sleeve, shaded on
+// its right, goes out to a bent elbow and the forearm angles back up beside his face to a gold cuff
+// and a fist beside the crown, creased across the fingers, the thumb against the gold guard, a
+// maroon grip showing between the fist and the gold pommel; the blade leaves the guard behind the
+// crown and comes out past his head on the other side, two pixels deep, white over silver, running
+// straight down to its point. A blue cape on sloped shoulders, its hem edged in a thin ermine trim;
+// his other arm hangs under it in a red sleeve and turns in at a blue cuff, the hand laid on the
+// gold belt. The tunic narrows to the belt and the robe flares below it in folds.
 constexpr std::string_view KingOfHearts[] = {
     "...........K...KK...K...........",
     ".........KKYK.KYOK.KOK..KKKK....",
     ".........KYYYKYYOOKYOOKKYWWSKKK.",
-    ".........KKYK.KYOK.KOKKKYWWWSYOK",
-    ".........KYWYWYRRYWYWOKWYSSSSOOK",
-    ".........KOOOOOOOOOOOOKSOWWSKKK.",
-    "..........KSWWWWWWWWSKKKKYYOOK..",
-    ".........KKSWDDDWWWDDKRRRRRMMK..",
-    "......KKKWKSWNNWWWWWNKRRRRRMMK..",
-    "...KKKWWWSKSWWWWWWSWWKRRRRRRMMK.",
-    "..KWWWSSSKKSWWWWWWWSSDKRRRRRRMK.",
-    ".KWSSSKKKKKSWWWWRRMWKKKRRRRRMMK.",
-    "..KKKKBBBBKSWSWWSWDDKRRRRRMMMK..",
+    ".........KKYK.KYOK.KOKKKYWWSMYOK",
+    ".........KYWYWYRRYWYWOKWYSSSMOOK",
+    ".........KOOOOOOOOOOOOWSOWWSKKK.",
+    "..........KSWWWWWWWWSKSKKYYOOK..",
+    "........KKKSWDDDWWWDDKKKKRRRMK..",
+    ".....KKKWWKSWNNWWWWWNK...KRRRMK.",
+    "..KKKWWWSSKSWWWWWWSWWK....KRRRMK",
+    ".KWWWSSSKKKSWWWWWWWSSDKKKKMRRRMK",
+    "KSSSSKKKKKKSWWWWRRMWKKKRRRRRRRMK",
+    ".KKKKKBBBBKSWSWWSWDDKRRRRRMMMK..",
     "......KBBBBKWSWWSWDKBRRRMMMKK...",
     ".....KBBBBBBKSWWSDKBBNMMMKK.....",
     "....KBBBBBBBBKWWSKBBBNNKK.......",
@@ -109,11 +110,12 @@ constexpr std::string_view KingOfHearts[] = {
 // straight grey brows, deep-set black eyes in grey hollows, a long silver nose with a dark tip, a
 // thin maroon mouth pressed shut, and a long beard of white and silver strands parted by grey,
 // broad at the cheeks and forked in two locks. His purple mantle, gold on the shoulders, closed
-// down the front by a thin ermine edge from under the beard; it draws in to a waist and flares a
-// little to a fuchsia hem along the divider. One arm akimbo: the purple sleeve, lit in fuchsia,
-// runs down and out to the elbow, the forearm comes back from it to a gold cuff and a fist on his
-// hip. The other fist, from a gold cuff, grips a long narrow sword close under the guard, creased
-// across the fingers, with the gold pommel just below it; the blade leans out to the upper right.
+// down the front by a thin ermine edge from under the beard; it draws in to a gold belt with a
+// fuchsia stone at the buckle and flares below it to a fuchsia hem along the divider. One arm
+// akimbo: the purple sleeve, lit in fuchsia, runs down and out to the elbow, the forearm comes back
+// from it to a gold cuff and a fist on his hip. The other fist, from a gold cuff, grips a long
+// narrow sword close under the guard, creased across the fingers, with the gold pommel just below
+// it; the blade leans out to the upper right.
 constexpr std::string_view KingOfSpades[] = {
     "...........K...K...K.........K..",
     "..........KYK.KYK.KOK.......KWK.",
@@ -137,42 +139,43 @@ constexpr std::string_view KingOfSpades[] = {
     "KPPPKKKKKWWKWSKFKWSKFKYYWWWWSKKK",
     "KFFFFFYOWWWWKSKWKSKPPPYOWWSSSK..",
     "KPPPPPYOWSSSPKFWKPPPPPYOWWWWSK..",
-    ".KKKKKKKKWSKPPFKPPPPPPKKKSWSK...",
-    ".........KKPPPFWPPPPPK...KYOK...",
-    "..........KPPPFKPPPFPK....KK....",
+    ".KKKKKKKKWSKPPFKPPPPPKKKKSWSK...",
+    ".........KKKPPFWPPPPK....KYOK...",
+    "...........KYYYFYYOOK.....KK....",
     "..........KPPPFWPPPFPK..........",
     ".........KFPPPFWPPPPFPK.........",
-    ".........KFPPPFKPPPFFFFK........",
+    "........KFFPPPFKPPPFFFFK........",
     "........KFPPPFPFPPFFPPPK........",
     "........KFPPFFPFPPPPPPPK........",
     "........KFFFPPPFPPPPPPPK........",
     "........KFPPPPPFPPPPPPPK........",
     "........KFPPPPPFPPPPPPPK........",
 };
-// King of diamonds: in profile, facing left, a gold circlet of three yellow points set with red
-// and blue stones; his dark grey hair shows only as a narrow band behind a silver ear. A straight
-// forehead, a grey brow over one eye, a nose that stands out and hooks down at the tip, a grey
-// moustache over a red lip, and a short pointed beard in silver and grey strands under the jaw.
-// An ermine collar round the neck runs on down the front of his teal mantle as a thin edge, the
-// mantle lit in aqua on the left, to an aqua hem that follows the divider. His near arm bends out
-// at the elbow and back in to a gold cuff, the hand laid over the gold belt. His far arm reaches
-// back to an axe held upright behind him: the fist round the haft, the haft showing above and
-// below; at the top of the haft, clear of his head, a crescent blade, its back on the haft and its
-// curved edge, white and silver, turned toward him.
+// King of diamonds: an old king in profile, facing left, a gold circlet of three yellow points set
+// with red and blue stones; his dark grey hair shows as a band behind an ear under the circlet. A
+// straight forehead, a heavy grey brow over a deep-set eye in a grey hollow, a hooked nose ending
+// in a one-pixel tip, a drooping grey moustache over a red lip, and a short pointed beard in silver
+// and grey strands under the jaw. An ermine collar round the neck runs on down the front of his
+// teal mantle as a thin edge, the mantle lit in aqua on the left and along its folds, to an aqua
+// hem that follows the divider. His near arm bends out at the elbow, the forearm, lit along its
+// top, comes back in to a gold cuff, the hand laid over the gold belt. His far arm reaches back to
+// an axe held upright behind him: the fist round the haft, the haft showing above and below; at the
+// top of the haft, clear of his head, a crescent blade, its back on the haft and its curved edge,
+// white and silver, turned toward him.
 constexpr std::string_view KingOfDiamonds[] = {
     "..........K...K...K.....K....KK.",
     ".........KYK.KYK.KYK...KWK..KOMK",
     ".........KYYKYYYKYOK...KWSK.KOMK",
     ".........KYRYYBYYROK..KWSDKKKOMK",
     ".........KOOOOOOOOOK..KWSDDDKOMK",
-    ".........KWWWWWWSDDK..KWSDDDKOMK",
-    ".........KWDDWWWWSDK..KWSDDDKOMK",
-    ".........KWKWWWSSDDK..KWSDKKKOMK",
-    "........KWWWWWWSWDDK...KWSK.KOMK",
+    ".........KWWWWWSDDDK..KWSDDDKOMK",
+    ".........KDDDWWSWSDK..KWSDDDKOMK",
+    ".........KWKDWWSKSDK..KWSDKKKOMK",
+    "........KWWDWWWSWSDK...KWSK.KOMK",
     ".......KWWWWWWWSSDDK...KWK..KOMK",
-    "........KSDDWWWWWWDK....K...KOMK",
-    "........KRDDDWWWWWSK........KOMK",
-    ".........KSDSDSDSKSK........KOMK",
+    ".......KSKWWWWWWSDDK....K...KOMK",
+    ".........KDDDWWWWSDK........KOMK",
+    ".........KRSDSDSDKSK........KOMK",
     ".........KSDSDSDKWSK........KOMK",
     "..........KDSDKWWWSK........KOMK",
     "...........KSKWWWWSK........KOMK",
@@ -180,15 +183,15 @@ constexpr std::string_view KingOfDiamonds[] = {
     "........KATAKWTTTTTTKKK.....KOMK",
     "......KAATKTWTAAAAAATTTKK.KKWWMK",
     ".....KAATTKTKTTTTTTTAAAAAYOWWWWK",
-    ".....KATTTKTWTTTKTTTTTTTTYOWSSSK",
-    "....KATAAAKTWTTTTKTTTTTTTYOWWWSK",
-    "....KATTTTTYWWSTTTKTTTTTKKKSWSKK",
-    ".....KATTTTYWWSYYYYKKKKKK..KKOMK",
+    ".....KATTTKTWTTTATTTTTTTTYOWSSSK",
+    "....KATKKKKKTTTTTATTTTTTTYOWWWSK",
+    "....KAAAAAAYWWSTTTATTTTTKKKSWSKK",
+    ".....KTTTTTOWWSYYYYKKKKKK..KKOMK",
     "......KKKKKOWSOOOOOOK........KK.",
-    ".........KAATKTTTTTTTK..........",
+    ".........KAATATTTTTTTK..........",
     ".........KAATWTTTTTTTTK.........",
     "........KAATTWTTTTTAAAAK........",
-    "........KAATTKTTAAAAAAK.........",
+    "........KAATTWTTAAAAAAK.........",
     "........KATTAAAAAAAAAAK.........",
     "........KAAAAAAAAAAAAK..........",
     "........KKKKKKKKKKKKKK..........",

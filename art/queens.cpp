@@ -17,9 +17,9 @@ namespace {
 // lines, thin maroon brows, a silver nose edge and small lips set toward the turned side, a
 // rounded chin, under a three-pointed gold crown, auburn hair falling to her shoulders; her
 // sleeve rises from its shoulder to a gold cuff and a fist round the short stem just under the
-// tulip, the stem showing above and below it; a red cloak lined in gold thrown over her other
-// shoulder, its hand coming out from under it to rest on her gold girdle; a blue bodice shaded
-// navy, drawn in to a point at the waist, over a blue skirt, blue all along the divider.
+// tulip, the stem showing above and below it, the sleeve edged in blue with navy folds inside; a
+// red cloak lined in gold thrown over her other shoulder and arm; a blue bodice shaded navy, a
+// gold girdle drawn in to a point at the waist, over a blue skirt, blue all along the divider.
 constexpr std::string_view QueenOfClubs[] = {
     "............K..KK..K............",
     "...........KYKKYYKKYK...........",
@@ -36,15 +36,15 @@ constexpr std::string_view QueenOfClubs[] = {
     "......KRRRMRKWWWRMSKMMRMMKKWWK..",
     ".....KRRRRMRRKWWWSKMMMRMMKWWWSK.",
     ".....KRRRRMRRKKKKKMMMMRMKKWSWYYK",
-    "....KRRRRRMRRRKWSKMMMRMKBBKLKBNK",
-    "...KRRRRRRMRRKBWSNKMMRMKBBBKBBNK",
-    "..KRRRRRRMRRKYRYRYOKMMKBBBNNBBNK",
-    "..KRRRRRMRRKBBBBBBBBBBNNKBNNBBNK",
-    ".KRRRRRMRRRKBBBBBBBBBNNKBNNNBBNK",
-    ".KRRRRRMRRRKYBBBBBBBNNKBBNNNBBNK",
-    "KRRRRRMRRRRKYWWBBBBNYKBBNNBBNNK.",
-    "KRRRRRMRRRKYWWWSBBBYNKKKKKKKKK..",
-    "KRRRRMRRRRKBBWSYBBYBNNNK........",
+    "....KRRRRRMRRRKWSKMMMRMKBBKLKNBK",
+    "...KRRRRRRMRRKBWSNKMMRMKBBBKBNBK",
+    "..KRRRRRRMRRKYRYRYOKMMKBBBNBBNBK",
+    "..KRRRRRMRRKBBBBBBBBBBNNKBBNBNBK",
+    ".KRRRRRMRRRKBBBBBBBBBNNKBBNBBNBK",
+    ".KRRRRRMRRRKYBBBBBBBNNKBBBNBBNBK",
+    "KRRRRRMRRRRKBYBBBBBNYKBBBNBBNBK.",
+    "KRRRRRMRRRKBBBYBBBBYNKKKKKKKKK..",
+    "KRRRRMRRRRKBBBBYBBYBNNNK........",
     ".KRRRMRRRRKBBBBBYYBBBNNNK.......",
     "..KYRMRRRRKBBBBBNBBBBNNNNK......",
     "...KYYRRRRRKBBBBNBBBBBNNK.......",
@@ -55,12 +55,13 @@ constexpr std::string_view QueenOfClubs[] = {
     ".......KBBBBBBBBNBBBBNK.........",
     "................................",
 };
-// Queen of hearts: a young, round frontal face, wide-open blue eyes under black lids, a nose of two
-// silver strokes, a rosebud mouth and a rounded chin, under a gold crown on a red jewelled band,
-// golden hair falling in strands; her raised fist holds a red rose, thumb over the stem, the stem
-// showing above it and across her cuff; the other blue sleeve comes from its shoulder down to a
-// gold cuff and a hand laid on her bodice; a red gown shaded maroon on the right and in its
-// folds, a gold chain with a ruby at the neckline running down it twisted like a cord.
+// Queen of hearts: a young, round frontal face, wide-open blue eyes with a black lash at each outer
+// corner under fair golden brows, a nose of two silver strokes, a smiling mouth with maroon corners
+// and a rounded chin, under a gold crown on a red jewelled band, golden hair falling in strands;
+// her raised fist holds a red rose, thumb over the stem, the stem showing above it and across her
+// cuff; the other blue sleeve comes from its shoulder down to a gold cuff bent in toward her and a
+// hand laid on her bodice just below it; a red gown shaded maroon on the right and in its folds, a
+// gold chain with a ruby at the neckline running down it twisted like a cord.
 constexpr std::string_view QueenOfHearts[] = {
     "...............KK...............",
     "...........K..KYYK..K...........",
@@ -69,13 +70,13 @@ constexpr std::string_view QueenOfHearts[] = {
     "........KOKRYRRYRRYRMKOK........",
     "........KOKKKKKKKKKKKKOK........",
     "........KOYYKWWWWWWSKOOK........",
-    "..KKK..KYOYKWWWWWWWWSKOK........",
-    ".KRRMK.KYOYKWKKWWWKKSKOYK.......",
+    "..KKK..KYOYKWOOWWWOOSKOK........",
+    ".KRRMK.KYOYKWKWWWWWKSKOYK.......",
     "KRMRRMKKYYOKWBBWSWBBSKYOK.......",
     "KRRMRMKKYYOKWWWSSWWWSKYOYK......",
     "KMRRMMKKOYOKWWWWWWWWSKYOOK......",
-    ".KMMMK.KOYYKWWWRRWWWSKOYOK......",
-    "..GL...KOYYOKWWRMWWSKYOYOK......",
+    ".KMMMK.KOYYKWWMRRMWWSKOYOK......",
+    "..GL...KOYYOKWWRRWWSKYOYOK......",
     "..KLK..KYOYYOKWWWWSKYYOYOK......",
     ".KWWSK.KYOYYOYKSSKYYYOYYOK......",
     "KWSWSK.KYYOYYOKWSKYYYOYYOK......",
@@ -83,11 +84,11 @@ constexpr std::string_view QueenOfHearts[] = {
     "KYYLOKBBNYKRYWWWWWWYSRKYKBBBK...",
     "KBBGNKBBNRRRWYWWWWYSRMMMKBBBNNK.",
     "KBBBNKBBNRRRWWYRMYRRRMMKBBBNNNK.",
-    "KBBBBBBBNRRRRRMYORRRRMKBBNNNK...",
-    ".KBBNNNNNKRRRMOYRRRMKBBBNNK.....",
+    "KBBBBBBBNRRRRRMYORRRRMKBBNNBK...",
+    ".KBBNNNNNKRRRMOYRRRMKBBBNBK.....",
     "..KKKKRRRMRRRRMYORKYYYOKMK......",
-    ".....KRRRMRRRRMOWWWWSRRMMK......",
-    ".....KRRRMRRRRMYWWSRRRMMK.......",
+    ".....KRRRMRRRRMOYRWWWSRMMK......",
+    ".....KRRRMRRRRMYORWWSRMMK.......",
     "......KRRMRRRRMYORRRRMMK........",
     "......KRRMRRRRMOYRRRRMMK........",
     ".......KRMRRRRMYORRRRMMK........",
@@ -104,7 +105,8 @@ constexpr std::string_view QueenOfHearts[] = {
 // outlined against her face, and a pleated white ruff; one bare fist holds a small aqua flower to
 // her breast, thumb over the stem, the other grips the gold sceptre at her side at the end of its
 // own sleeve; a purple gown with puffed fuchsia shoulders narrowing to the elbow, red cuffs and a
-// gold stomacher; the gown is lit in fuchsia along the divider, so the line stands out.
+// gold stomacher; the gown falls straight at both sides to the divider and is lit in fuchsia
+// along it, so the divider is the one line there.
 constexpr std::string_view QueenOfSpades[] = {
     "...........K...KK...K......KK...",
     "..........KYK.KYYK.KYK....KYYK..",
@@ -131,23 +133,23 @@ constexpr std::string_view QueenOfSpades[] = {
     "..KFPPPPPRWWWSKYYOPPPKFFPRWSWSK.",
     "...KFPPPPRWWSPKYYOPPPKFFFKKSYK..",
     "...KFFFFFFFGPPYYOPPPPPPFFK.KK...",
-    "..KFPPPPPPPGPPYYOPPPPPFPKK......",
-    "..KKKFPPPPPPPPPYOPPPPFPK........",
-    "......KFPPPPPPPYOPPPFFFK........",
-    ".......KFPPPPPPYYFFFFPPK........",
-    ".......KFPPPFFFYYPPFPPPK........",
-    "........KFFFPPPYYPPPPPPK........",
-    "........KPFPPPPYPPPPPPPK........",
+    "..KFPPPPPPPGPPYYOPPPPPFPPK......",
+    "..KKKFPPPPPPPPPYOPPPPFPPPK......",
+    "......KFPPPPPPPYOPPPFFFP........",
+    "......KFFPPPPPPYYFFFFPPK........",
+    "......KFFPPPFFFYYPPFPPPK........",
+    "......KFPFFFPPPYYPPPPPPK........",
+    "......KFPPFPPPPYPPPPPPPK........",
     ".........KKKKKKKKKKKKKK.........",
 };
-// Queen of diamonds: a young queen with downcast eyes, closed lids drawn as black lines with a
-// lash at the outer corner, fine grey brows, a silver nose and small red lips, under a small
-// coronet with a ruby drop; long black hair shaded navy and lit in blue strands, falling past her
-// shoulders; her near arm rises in a teal sleeve lit in aqua to a gold cuff and a fist round the
-// daisy's stem, raised beside her cheek; her other slim sleeve hangs to a gold cuff and a hand
-// whose fingers lie over her gold girdle, dotted in red; a teal gown lit in aqua down its left
-// side and in two folds meeting at the point of her bodice, drawn in at the girdle and flaring
-// below it, aqua along the divider.
+// Queen of diamonds: a young queen looking down, black lids over navy pupils set toward her flower,
+// fine grey brows, a silver nose and small red lips, under a small coronet with a ruby drop; long
+// blue hair falling in navy folds past her shoulders; her near arm rises in a teal sleeve lit in
+// aqua to a gold cuff and a fist, silver on its far side, round the stem of a yellow flower with a
+// red heart raised beside her cheek, the stem showing above and below it; her other slim sleeve
+// hangs to a gold cuff and a hand resting on her gold girdle, dotted in red; a teal gown lit in
+// aqua down its left side and in two folds meeting at the point of her bodice, drawn in at the
+// girdle and flaring below it, aqua along the divider.
 constexpr std::string_view QueenOfDiamonds[] = {
     "................K...............",
     "...............KRK..............",
@@ -155,18 +157,18 @@ constexpr std::string_view QueenOfDiamonds[] = {
     "..........KYYYYKMKYYYOK.........",
     "..........KYYRYYYYYRYOK.........",
     "........KBKKKKKKKKKKKKKK........",
-    ".......KBKNKKWWWWWSKKBKK........",
-    "......KBKNKKWWWWWWWSKKBK........",
-    ".....KBKKNKKWDDWWWDDSKBKKKKK....",
-    ".....KBKNKKKWWWWWWWWSKBKKWWWK...",
-    "....KBKKNKKKWKKWWWKKSKBKWWYWSK..",
-    "....KBKKNKKKWKWWSWWKSKBKWYOYSWK.",
-    "....KBNKKNKKWWWWSWWWSKBKSWYSSK..",
-    "....KBNKKNKKKWWRRMWSKKNKKKLKK...",
-    "....KKBKKNNKKKWWWWSKKNNK.KLWK...",
-    "....KKBKKKNKKKKWWSKKKNNKKWWWK...",
-    "...KKBKNKKKNKKKWSSKKKNKKWSWWYK..",
-    "...KKBKKNKKKYYYYYYYOKKTKWWSYAK..",
+    ".......KBBNBKWWWWWSKBNBK........",
+    "......KBBBBKWWWWWWWSKNBK........",
+    ".....KBNBBBKWDDWWWDDSKBKKKKK....",
+    ".....KBBBNBKWWWWWWWWSKBKKYYYK...",
+    "....KBNBBNBKWKKWWWKKSKBKYYRYOK..",
+    "....KBNBBNBKWWNWSWWNSKBKYRMROYK.",
+    "....KBBBNBBKWWWWSWWWSKBKOYROOK..",
+    "....KBBBNBBBKWWRRMWSKNBKKKLKK...",
+    "....KBBBNBBNBKWWWWSKBNBKKWLSK...",
+    "....KBBNBBNBBBKWWSKBBNBKKWWSK...",
+    "...KBBBNBBNBBBKWSSKBNBKKKWSYYK..",
+    "...KBBBNBBBKYYYYYYYOKKTKKLKYAK..",
     "..KAKKNKNKATTATTTTTAOKAKKLKYATK.",
     "..KAAKKKKAATTATTTTTATOKATKKYATK.",
     ".KAATTKKAATTTTATTTATTTOKATTAATK.",
@@ -174,9 +176,9 @@ constexpr std::string_view QueenOfDiamonds[] = {
     ".KAATTKAATTTTTTATATTTTTKKAATK...",
     "..KAATKAATTTTTTATATTTTTKKKKK....",
     "...KAATTKATTTTTTATTTTTK.........",
-    "....KYYOWWWTTTTTATTTTK..........",
-    "....KKKKWWSYRYRYRYRYOKK.........",
-    "........KSKATTATTTATAAAK........",
+    "....KYYOWWSTTTTTATTTTK..........",
+    "....KKKKWSSYRYRYRYRYOKK.........",
+    "........KTKATTATTTATAAAK........",
     "........KATTTATTAAAATTTK........",
     "........KATTAAAATTTTTTTK........",
     "........KAAATTTTTTTTTTTK........",
