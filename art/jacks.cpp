@@ -147,7 +147,7 @@ constexpr std::string_view JackOfSpades[] = {
 // doublet lit aqua on its left edge and tapering to a dotted gilt belt, the skirt of the doublet
 // flaring from it to the divider; both arms in red sleeves with gilt cuffs; one fist round a staff
 // with a diamond finial, the thumb over the staff and the staff above and below it, the other arm
-// bent up to hold a short sword point upward, its gilt cross guard above the fist.
+// bent up to hold a green leaf on its stem above the fist; a silver shadow under his chin.
 constexpr std::string_view JackOfDiamonds[] = {
     "..KK........KKKKKK..............",
     ".KYOK......KRRRRRMK.............",
@@ -157,13 +157,13 @@ constexpr std::string_view JackOfDiamonds[] = {
     ".KKKK..KMMMKKKKKKKKMMMK.........",
     ".KYOK..KMMKWWWWWWWWKMMMK........",
     ".KYOK...KMMWWWWWWWWSKMMK........",
-    ".KYOK...KMMWWKKWKKWSKMMK..KK....",
-    ".KYOK...KMMWKWWSWWKSKMMK.KWSK...",
-    ".KYOK...KMMWWWWDWWWSKMMK.KWSK...",
-    ".KYOK....KMWMRWWWRMSKMK.KKWSKK..",
-    ".KYOK.....KKWMRRRMSKK..KYYYYYOK.",
-    ".KYOK.......KWWWWSK......KMMK...",
-    ".KYOK........KWWSK......KWWWSK..",
+    ".KYOK...KMMWWKKWKKWSKMMK...KK...",
+    ".KYOK...KMMWKWWSWWKSKMMK..KLGK..",
+    ".KYOK...KMMWWWWDWWWSKMMK.KLLGGK.",
+    ".KYOK....KMWMRWWWRMSKMK..KLLGGK.",
+    ".KYOK.....KKWMRRRMSKK....KLGGK..",
+    ".KYOK.......KWWWWSK......KGGK...",
+    ".KYOK........KSSSK......KWWWSK..",
     ".KYOK......KKKWWWSKKK..KWSSSWSK.",
     ".KYOK....KKRRKWWWSKRRKK.KWWWSK..",
     ".KYOK...KRRMMKSWWSKRRRRKKYYYOK..",
