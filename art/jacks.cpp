@@ -55,14 +55,13 @@ constexpr std::string_view JackOfClubs[] = {
     "................................",
     "................................",
 };
-// Jack of hearts: a young man in profile looking to the left with a half smile, a short upturned
+// Jack of hearts: a young man in profile looking to the left with a half smile, a short round
 // nose and a chin set back under his lips, an ear before short fair curls that end on his collar,
 // shaded olive at the back, under a brimmed blue hat with a jewelled gilt band; a falling lace
 // collar with a scalloped edge, shaded silver; a red doublet in shadow on its right side, narrowing
 // from sloped shoulders to a blue sash that follows the divider; a leaf held up in one fist, the
 // thumb over the stem and the stem below the fingers; the other arm akimbo, its red sleeve bent at
-// the elbow thrust out and running back down to a blue cuff, its hand lying slantwise on his hip,
-// the fingers down over the edge of the doublet toward the sash.
+// the elbow thrust out and running back down to a blue cuff, its small hand resting on the sash.
 constexpr std::string_view JackOfHearts[] = {
     "...K........KKKKKKKK............",
     "..KGK......KBBBBBBBNK...........",
@@ -72,9 +71,9 @@ constexpr std::string_view JackOfHearts[] = {
     "KLGGLK...KKKKKKKKKKKKKKK........",
     "KLLGLK....KWWWWWWSKYYYOK........",
     "KLLGGK....KWOOWWWSKYYYOOK.......",
-    "KLLGLK....KWKWWWWSWKYYOOK.......",
-    "KLGGLK..KWWWWWWWWDWKYYYOOK......",
-    "KLLGLK...KWWWWWWWSSKYOYYOK......",
+    "KLLGLK..KKWWKWWWWSWKYYOOK.......",
+    "KLGGLK.KWWWWWWWWWDWKYYYOOK......",
+    "KLLGLK..KKWWWWWWWSSKYOYYOK......",
     "KLLGGK....KWWWWWWSKYYOYOOK......",
     ".KLGK.....KRMWWSKYYYYOOK........",
     "..KGK......KWWWSKYOYYOOK........",
@@ -87,11 +86,11 @@ constexpr std::string_view JackOfHearts[] = {
     "..KGK...KRRRRRRRRMMKRRRRRMMMK...",
     "...K....KRRRRRRRRMMKMKRRRMMK....",
     ".........KRRRRRRRMMKMMKRRMK.....",
-    ".........KRRRRRRMMMKMMKBBNK.....",
-    "..........KRRRRRMMMKWWSNK.......",
-    "..........KRRRRRMMWWWSSK........",
-    "...........KRRRRMWWSKK..........",
-    "...........KRRMKWSKBNK..........",
+    ".........KRRRRRRMMMKMMKRRMK.....",
+    "..........KRRRRRMMMKKBBNK.......",
+    "..........KRRRRRMMKWWSK.........",
+    "...........KRRRRMMKWWSK.........",
+    "...........KRRRMMMKBNK..........",
     "..........KKKKBBBBBNK...........",
     "..........KBBBBBBNNK............",
     "..........KBBNNNNK..............",
