@@ -102,9 +102,9 @@ constexpr std::string_view JackOfHearts[] = {
 // band and a fuchsia feather; a halberd with a spike, a rounded axe blade and a back hook, its
 // shaft gripped in one fist (shaft above and below the fingers) at the end of a purple sleeve lit
 // in fuchsia, slanting from his shoulder to a gilt cuff; the near arm a puffed purple sleeve with a
-// gilt hem over a red undersleeve, its hand on his hip lying on the doublet, a blue cape billowing
-// behind it; a purple doublet lit in fuchsia on its left, narrowing to a gilt belt at the waist,
-// with a braided gilt placket down the front and a fuchsia hem along the divider.
+// gilt hem over a red undersleeve, its hand on his hip lying on the doublet, a blue cape edged in
+// aqua billowing behind it; a purple doublet lit in fuchsia on its left, narrowing to a gilt belt
+// at the waist, with a braided gilt placket down the front and a fuchsia hem along the divider.
 constexpr std::string_view JackOfSpades[] = {
     ".........KK..KKKKKK.......K.....",
     "........KFFKKYYYYYOK.....KWK....",
