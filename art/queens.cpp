@@ -101,8 +101,8 @@ constexpr std::string_view QueenOfHearts[] = {
 // brows darkening toward her nose over small deep-set navy eyes, the far eye close to the long
 // silver ridge of her nose, whose tip breaks the edge of her face; her far cheek and jaw in
 // silver shade, grey lines under the near eye and down her cheek, pressed maroon lips turned
-// down at the corner, a long jaw, under a spiked crown; grey hair drawn in black strands,
-// outlined against her face, and a pleated white ruff; one bare fist holds a small aqua flower to
+// down at the corner, a long jaw, under a spiked crown; silver hair greying on its shaded side,
+// one strand line each side, and a pleated white ruff; one bare fist holds a small aqua flower to
 // her breast, thumb over the stem, the other grips the gold sceptre at her side at the end of its
 // own sleeve; a purple gown with puffed fuchsia shoulders narrowing to the elbow, red cuffs and a
 // gold stomacher; the gown falls straight at both sides to the divider and is lit in fuchsia
@@ -113,16 +113,16 @@ constexpr std::string_view QueenOfSpades[] = {
     "..........KYYKYYYOKYOK....KAAK..",
     "..........KYYYYYYYYYOK.....KK...",
     ".........KKYAYYRRYYAOKK...KYYK..",
-    "........KDKKKKKKKKKKKKDK...KYK..",
-    "........KDKDDKWWWWWSKDDK...KYK..",
-    "........KDKDDKWWWWWWSKDK...KYK..",
-    ".......KSDKDDKWDKKWKSKDDK..KYK..",
-    ".......KDKDKDKWWNWSNSKKDK..KYK..",
-    "......KSDKDKDKWWDWSWSKDDK..KOK..",
-    "......KDKDDKDKWDWWSWWWKDK..KYK..",
-    "......KDKDKDDKWWDWWSSKKDK..KYK..",
-    "......KSDKDKDKWWWMMKSKDDK..KYK..",
-    ".......KDKDKDKWWWWSSKDKK...KYK..",
+    "........KSKKKKKKKKKKKKDK...KYK..",
+    "........KSSDDKWWWWWSKSDK...KYK..",
+    "........KSSDDKWWWWWWSKDK...KYK..",
+    ".......KSSDKDKWDKKWKSKSDK..KYK..",
+    ".......KSSDKDKWWNWSNSKSDK..KYK..",
+    "......KSSDDKDKWWDWSWSKDDK..KOK..",
+    "......KSSDKDDKWDWWSWWWKDK..KYK..",
+    "......KSSDKDDKWWDWWSSKSDK..KYK..",
+    "......KSDDKDDKWWWMMKSKKDK..KYK..",
+    ".......KSSKDDKWWWWSSKDDK...KYK..",
     "........KSDKWSKWWWSKWSWK...KOK..",
     "...KFFFPKWSWWSWKKKKSWWSKFFPKYK..",
     "..KFFFPPKWSWWSWWSWWSWWSKFFPKYK..",
