@@ -56,7 +56,7 @@ constexpr std::string_view QueenOfClubs[] = {
     "................................",
 };
 // Queen of hearts: a young, round frontal face, wide-open blue eyes with a black lash at each outer
-// corner under fair golden brows, a nose of two silver strokes, a smiling mouth with maroon corners
+// corner under fair golden brows, a nose of two silver strokes, small closed red lips shaded maroon
 // and a rounded chin, under a gold crown on a red jewelled band, golden hair falling in strands;
 // her raised fist holds a red rose, thumb over the stem, the stem showing above it and across her
 // cuff; the other blue sleeve comes from its shoulder down to a gold cuff bent in toward her and a
@@ -75,8 +75,8 @@ constexpr std::string_view QueenOfHearts[] = {
     "KRMRRMKKYYOKWBBWSWBBSKYOK.......",
     "KRRMRMKKYYOKWWWSSWWWSKYOYK......",
     "KMRRMMKKOYOKWWWWWWWWSKYOOK......",
-    ".KMMMK.KOYYKWWMRRMWWSKOYOK......",
-    "..GL...KOYYOKWWRRWWSKYOYOK......",
+    ".KMMMK.KOYYKWWWRRMWWSKOYOK......",
+    "..GL...KOYYOKWWWWWWSKYOYOK......",
     "..KLK..KYOYYOKWWWWSKYYOYOK......",
     ".KWWSK.KYOYYOYKSSKYYYOYYOK......",
     "KWSWSK.KYYOYYOKWSKYYYOYYOK......",
