@@ -147,7 +147,7 @@ constexpr std::string_view QueenOfSpades[] = {
 // blue hair falling in navy folds past her shoulders; her near arm rises in a teal sleeve lit in
 // aqua to a gold cuff and a fist, silver on its far side, round the stem of a yellow flower with a
 // red heart raised beside her cheek, the stem showing above and below it; her other slim sleeve
-// hangs to a gold cuff and a hand resting on her gold girdle, dotted in red; a teal gown lit in
+// hangs to a gold cuff at her gold girdle, dotted in red, the hand hidden in it; a teal gown lit in
 // aqua down its left side and in two folds meeting at the point of her bodice, drawn in at the
 // girdle and flaring below it, aqua along the divider.
 constexpr std::string_view QueenOfDiamonds[] = {
@@ -176,9 +176,9 @@ constexpr std::string_view QueenOfDiamonds[] = {
     ".KAATTKAATTTTTTATATTTTTKKAATK...",
     "..KAATKAATTTTTTATATTTTTKKKKK....",
     "...KAATTKATTTTTTATTTTTK.........",
-    "....KYYOWWSTTTTTATTTTK..........",
-    "....KKKKWSSYRYRYRYRYOKK.........",
-    "........KTKATTATTTATAAAK........",
+    "....KYYOKATTTTTTATTTTK..........",
+    "....KKKKKYRYRYRYRYRYOKK.........",
+    "........KATATTATTTATAAAK........",
     "........KATTTATTAAAATTTK........",
     "........KATTAAAATTTTTTTK........",
     "........KAAATTTTTTTTTTTK........",
