@@ -22,7 +22,8 @@ namespace {
 // folds inside: one fist, raised to the shoulder from a gold cuff, grips a broad pointed sword
 // upright close under the red guard, creased across the fingers, the gold pommel just below; the
 // other hand, from a red cuff, cups an orb, its fingers up one side and the thumb up the other.
-// Under the arms the waist draws in to a gold belt, and below it the robe flares in folds.
+// The sleeves round off at the elbows; the body narrows to a gold belt and on below it toward
+// the waist of his turned twin.
 constexpr std::string_view KingOfClubs[] = {
     "...K...........KK...............",
     "..KWK.........KYOK..............",
@@ -44,19 +45,19 @@ constexpr std::string_view KingOfClubs[] = {
     ".KWSKYOBBKWWKMKWWKMKWWKBBKSWWSK.",
     ".KYOKBBBNBKWWKWWWWKWWKBNBKRRMK..",
     "..KK.KBBBNBKKWWWWWWKKBBNBKBNBK..",
-    "......KBBNBKBBYYYYNNKBBNBKBNBK..",
-    "......KBBNBKBBKYOKNNKBBBNBNBK...",
-    ".......KBNBKBBBKKBNNKBBBNBK.....",
-    ".......KBNBKBBBBBBNNKBBBNBK.....",
-    ".......KKKKKBBBBBBNNKKKKKKK.....",
+    ".....KBBBNBKBBYYYYNNKBBNBKBNBK..",
+    ".....KBBBNBKBBKYOKNNKBBBNBNBK...",
+    "......KBBBNKKBBKKBNKKBBBNBK.....",
+    ".......KBBNBKBBBBNNKBBBNBK......",
+    "........KKKKKBBBBNNKKKKKK.......",
     "..........KYYYYYYYYOOK..........",
-    ".........KBBNBBBBBBNBBK.........",
-    "........KBBBNBBBBBBBNBBK........",
-    "........KBBBBNBBBBBBBNBK........",
-    "........KBBBBNBBBBBBBNBK........",
-    "........KBBBBBNBBBBBBBNK........",
-    "........KBBBBBNBBBBBBBNK........",
-    "........KBBBBBBNBBBBBBBK........",
+    "...........KBBNBBBBNBK..........",
+    "............KBNBBBNK............",
+    "............KBBNBBNK............",
+    "............KBBNBBNK............",
+    "............KBBNBBNK............",
+    "............KBBNBBNK............",
+    "............KKKKKKKK............",
 };
 // King of hearts: a white-haired king under a crown of three fleurons on a gold band set with
 // pearls and a red stone, his face turned three-quarters toward his raised fist: grey brows, the
