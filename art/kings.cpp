@@ -70,7 +70,7 @@ constexpr std::string_view KingOfClubs[] = {
 // crown and comes out past his head on the other side, two pixels deep, white over silver, running
 // straight down to its point. A blue cape on sloped shoulders, its hem edged in a thin ermine trim;
 // his other arm hangs under it in a red sleeve and turns in at a blue cuff, the hand laid on the
-// gold belt. The tunic narrows to the belt and the robe flares below it in folds.
+// gold belt. The tunic narrows to the belt and on below it, one long fold down the robe.
 constexpr std::string_view KingOfHearts[] = {
     "...........K...KK...K...........",
     ".........KKYK.KYOK.KOK..KKKK....",
@@ -91,20 +91,20 @@ constexpr std::string_view KingOfHearts[] = {
     "...KBBBBBBBBBBKSKBBBBNNK........",
     "...KBBBBBBBSWSWKSWSWSNNK........",
     "...KSWSWSWSKRRRRRRRRRMMK........",
-    "...KRRRMMKRRRRRRRRRMMMK.........",
-    "...KRRRMMKRRRRMRRRRRMMK.........",
-    "....KRRMMKRRRRMRRRRMMK..........",
-    ".....KRMMKKRRRRMRRRMMK..........",
-    "......KBNWWSKRRRMRRMMMK.........",
-    "......KBWWSWSYYYYYYYOOK.........",
-    ".......KKKWSOOOOOOOOOOOOK.......",
-    "........KRRRRMRRRRRMRMMMK.......",
-    "........KRRRRMRRRRRRMRMMK.......",
-    ".......KRRRRMRRRRRRRMRMMK.......",
-    ".......KRRRMRRRRRRRRRMRMK.......",
-    ".......KRRRMRRRRRRRRRMRMMK......",
-    ".......KRRMRRRRRRRRRRRMRMK......",
-    "......KKRRMRRRRRRRRRRRMRMMK.....",
+    "...KRRRMMKRRRRRRRRRMMK..........",
+    "...KRRRMMKRRRRRRRRMMK...........",
+    "....KRRMMKRRRRRRRRMK............",
+    ".....KRMMKKRRRRRRRMK............",
+    "......KBNWWSKRRRRRMMK...........",
+    "......KBWWSWSYYYYYYOK...........",
+    ".......KKKWSOOOOOOOOOOK.........",
+    "........KRRRRRMRRRRRRMK.........",
+    ".........KRRRRMRRRRRMK..........",
+    "..........KRRRRMRRRRMK..........",
+    "..........KRRRRMRRRRMK..........",
+    "..........KRRRRRMRRRMK..........",
+    "..........KRRRRRMRRRMK..........",
+    "..........KRRRRRRMRRMK..........",
 };
 // King of spades: a long, narrow full face under a tall open crown of three slender spikes, a
 // fuchsia stone on its band and a braided brim wider than the head. A lined brow over heavy
