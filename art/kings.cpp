@@ -14,10 +14,10 @@ namespace {
 
 // clang-format off
 // King of clubs: a broad full face under an arched crown, a gold arch over a blue cap topped by a
-// knob, on a gold band set with green and red stones. Brown hair at the temples running into heavy
-// bushy brown brows, navy eyes set wide under them, ruddy cheeks, a round nose with a grey tip over
-// a brown moustache, a red mouth, and a brown beard drawn in strands lit in olive, forked in two
-// short locks. An ermine cape collar lies on his sloped shoulders round the beard, a gold chain
+// knob, on a gold band set with green and red stones. Brown hair at the temples, short brown
+// brows, navy eyes set wide under them, a round nose with a grey tip over a brown moustache, the
+// mouth a dark line, and one brown beard lit by olive strands, outlined, forked in two short
+// locks. An ermine cape collar lies on his sloped shoulders round the beard, a gold chain
 // with a medallion below it. Both arms bend at the elbow, each sleeve blue to its outline with navy
 // folds inside: one fist, raised to the shoulder from a gold cuff, grips a broad pointed sword
 // upright close under the red guard, creased across the fingers, the gold pommel just below; the
@@ -33,13 +33,13 @@ constexpr std::string_view KingOfClubs[] = {
     ".KWWSK..KYYYGYYRRYYGYYOK........",
     ".KWWSK..KOOOOOOOOOOOOOOK........",
     ".KWWSK...KMWWWWWWWWWSMK.........",
-    ".KWWSK...KMMMMMWWMMMMMK....K....",
+    ".KWWSK...KMWMMMWWMMMSMK....K....",
     ".KWWSK...KMWKNWWWWNKWMK...KYK...",
     ".KWWSK...KWWWWWSSWWWWSK..KYYYK..",
-    ".KWWSK...KWRWWSWWSWRWSK..KKYKK..",
-    "KKWWSKK..KMWWMMDDMMWWMK.KWYOYOK.",
-    "KRRRRRK.KKMOMMMRRMMMMMKKKOYOOOK.",
-    "KWWWSKKWWWKMOMMRMMRMMKWWKWYOOOK.",
+    ".KWWSK...KWWWWSWWSWWWSK..KKYKK..",
+    "KKWWSKK..KMWKMMDDMMKWMK.KWYOYOK.",
+    "KRRRRRK.KKMOMMMKKMMMMMKKKOYOOOK.",
+    "KWWWSKKWWWKMOMMMMOMMMKWWKWYOOOK.",
     "KSSSWYOKWWWKMOMMMOMMKWWWKWOOOOWK",
     "KWWWSYOBKWKWKOMKKOMKWKWKSWWWWSSK",
     ".KWSKYOBBKWWKMKWWKMKWWKBBKSWWSK.",
