@@ -111,7 +111,7 @@ constexpr std::string_view KingOfHearts[] = {
 // straight grey brows, deep-set black eyes in grey hollows, a long silver nose with a dark tip, a
 // thin maroon mouth pressed shut, and a long beard of white and silver strands parted by grey,
 // broad at the cheeks and forked in two locks. His purple mantle, gold on the shoulders, closed
-// down the front by a thin ermine edge from under the beard; it draws in to a gold belt with a
+// down the front by a thin fuchsia edge from under the beard; it draws in to a gold belt with a
 // fuchsia stone at the buckle and flares below it to a fuchsia hem along the divider. One arm
 // akimbo: the purple sleeve, lit in fuchsia, runs down and out to the elbow, the forearm comes back
 // from it to a gold cuff and a fist on his hip. The other fist, from a gold cuff, grips a long
@@ -139,12 +139,12 @@ constexpr std::string_view KingOfSpades[] = {
     "KFPPPKPPKFKDWSKFKWSDKFKYYYYYOOOK",
     "KPPPKKKKKWWKWSKFKWSKFKYYWWWWSKKK",
     "KFFFFFYOWWWWKSKWKSKPPPYOWWSSSK..",
-    "KPPPPPYOWSSSPKFWKPPPPPYOWWWWSK..",
+    "KPPPPPYOWSSSPKFFKPPPPPYOWWWWSK..",
     ".KKKKKKKKWSKPPFKPPPPPKKKKSWSK...",
-    ".........KKKPPFWPPPPK....KYOK...",
+    ".........KKKPPFFPPPPK....KYOK...",
     "...........KYYYFYYOOK.....KK....",
-    "..........KPPPFWPPPFPK..........",
-    ".........KFPPPFWPPPPFPK.........",
+    "..........KPPPFFPPPFPK..........",
+    ".........KFPPPFFPPPPFPK.........",
     "........KFFPPPFKPPPFFFFK........",
     "........KFPPPFPFPPFFPPPK........",
     "........KFPPFFPFPPPPPPPK........",
@@ -156,10 +156,10 @@ constexpr std::string_view KingOfSpades[] = {
 // with red and blue stones; his dark grey hair shows as a band behind an ear under the circlet. A
 // straight forehead, a heavy grey brow over a deep-set eye in a grey hollow, a hooked nose ending
 // in a one-pixel tip, a drooping grey moustache over a red lip, and a short pointed beard in silver
-// and grey strands under the jaw. An ermine collar round the neck runs on down the front of his
-// teal mantle as a thin edge, the mantle lit in aqua on the left and along its folds, to an aqua
+// and grey strands under the jaw. An ermine collar round the neck, an aqua edge down the front of
+// his teal mantle, the mantle lit in aqua on the left and along its folds, to an aqua
 // hem that follows the divider. His near arm bends out at the elbow, the forearm, lit along its
-// top, comes back in to a gold cuff, the hand laid over the gold belt. His far arm reaches back to
+// top, comes back in to a gold cuff, the hand, outlined, laid over the gold belt. His far arm reaches back to
 // an axe held upright behind him: the fist round the haft, the haft showing above and below; at the
 // top of the haft, clear of his head, a crescent blade, its back on the haft and its curved edge,
 // white and silver, turned toward him.
@@ -181,18 +181,18 @@ constexpr std::string_view KingOfDiamonds[] = {
     "..........KDSDKWWWSK........KOMK",
     "...........KSKWWWWSK........KOMK",
     "..........KWSWKWWSWSK.......KOMK",
-    "........KATAKWTTTTTTKKK.....KOMK",
-    "......KAATKTWTAAAAAATTTKK.KKWWMK",
+    "........KATAKATTTTTTKKK.....KOMK",
+    "......KAATKTATAAAAAATTTKK.KKWWMK",
     ".....KAATTKTKTTTTTTTAAAAAYOWWWWK",
-    ".....KATTTKTWTTTATTTTTTTTYOWSSSK",
-    "....KATKKKKKTTTTTATTTTTTTYOWWWSK",
-    "....KAAAAAAYWWSTTTATTTTTKKKSWSKK",
-    ".....KTTTTTOWWSYYYYKKKKKK..KKOMK",
-    "......KKKKKOWSOOOOOOK........KK.",
-    ".........KAATATTTTTTTK..........",
-    ".........KAATWTTTTTTTTK.........",
-    "........KAATTWTTTTTAAAAK........",
-    "........KAATTWTTAAAAAAK.........",
+    ".....KATTTKTATTTATTTTTTTTYOWSSSK",
+    "....KATKKKKKKKKKTATTTTTTTYOWWWSK",
+    "....KAAAAAAYWWSKTTATTTTTKKKSWSKK",
+    ".....KTTTTTOWWSKYYYKKKKKK..KKOMK",
+    "......KKKKKOWSKOOOOOK........KK.",
+    ".........KAAKKTTTTTTTK..........",
+    ".........KAATATTTTTTTTK.........",
+    "........KAATTATTTTTAAAAK........",
+    "........KAATTATTAAAAAAK.........",
     "........KATTAAAAAAAAAAK.........",
     "........KAAAAAAAAAAAAK..........",
     "........KKKKKKKKKKKKKK..........",
