@@ -14,16 +14,16 @@ namespace {
 
 // clang-format off
 // King of clubs: a broad full face under an arched crown, a gold arch over a blue cap topped by a
-// knob, on a gold band set with green and red stones. Brown hair at the temples, short brown
-// brows, navy eyes set wide under them, a round nose with a grey tip over a brown moustache, the
-// mouth a dark line, and one brown beard lit by olive strands, outlined, forked in two short
-// locks. An ermine cape collar lies on his sloped shoulders round the beard, a gold chain
-// with a medallion below it. Both arms bend at the elbow, each sleeve blue to its outline with navy
-// folds inside: one fist, raised to the shoulder from a gold cuff, grips a broad pointed sword
-// upright close under the red guard, creased across the fingers, the gold pommel just below; the
-// other hand, from a red cuff, cups an orb, its fingers up one side and the thumb up the other.
-// The sleeves round off at the elbows; the body narrows to a gold belt and on below it toward
-// the waist of his turned twin.
+// knob, on a gold band set with green and red stones. Brown hair at the temples, short brown brows,
+// navy eyes set wide under them, a round nose with a grey tip over a brown moustache, the mouth a
+// dark line, and one brown beard lit by olive strands, outlined, forked in two short locks. An
+// ermine cape collar lies on his sloped shoulders round the beard, a gold chain with a medallion
+// below it. Both arms bend at the elbow, each sleeve blue to its outline with navy folds inside:
+// one fist, raised to the shoulder from a gold cuff, grips a broad pointed sword upright close
+// under the red guard, creased across the fingers, the gold pommel just below; the other hand, from
+// a red cuff, cups an orb, its fingers up one side and the thumb up the other. The sleeves round
+// off at the elbows; the body narrows to a gold belt and on below it toward the waist of his turned
+// twin.
 constexpr std::string_view KingOfClubs[] = {
     "...K...........KK...............",
     "..KWK.........KYOK..............",
@@ -109,14 +109,14 @@ constexpr std::string_view KingOfHearts[] = {
 // King of spades: a long, narrow full face under a tall open crown of three slender spikes, a
 // fuchsia stone on its band and a braided brim wider than the head. A lined brow over heavy
 // straight grey brows, deep-set black eyes in grey hollows, a long silver nose with a dark tip, a
-// thin maroon mouth pressed shut, and a long beard of white and silver strands parted by grey,
-// broad at the cheeks and forked in two locks. His purple mantle, gold on the shoulders, closed
-// down the front by a thin fuchsia edge from under the beard; it draws in to a gold belt with a
-// fuchsia stone at the buckle and flares below it to a fuchsia hem along the divider. One arm
-// akimbo: the purple sleeve, lit in fuchsia, runs down and out to the elbow, the forearm comes back
-// from it to a gold cuff and a fist on his hip. The other fist, from a gold cuff, grips a long
-// narrow sword close under the guard, creased across the fingers, with the gold pommel just below
-// it; the blade leans out to the upper right.
+// thin maroon mouth pressed shut, and a long outlined beard, two silver strands and a grey parting,
+// broad at the cheeks and tapering to a point at his chest. His purple mantle, gold on the
+// shoulders, closed down the front by a thin fuchsia edge from under the beard; it draws in to a
+// gold belt with a fuchsia stone at the buckle and flares below it to a fuchsia hem along the
+// divider. One arm akimbo: the purple sleeve, lit in fuchsia, runs down and out to the elbow, the
+// forearm comes back from it to a gold cuff and a fist on his hip. The other fist, from a gold
+// cuff, grips a long narrow sword close under the guard, creased across the fingers, with the gold
+// pommel just below it; the blade leans out to the upper right.
 constexpr std::string_view KingOfSpades[] = {
     "...........K...K...K.........K..",
     "..........KYK.KYK.KOK.......KWK.",
@@ -132,14 +132,14 @@ constexpr std::string_view KingOfSpades[] = {
     "..........KWWWWSWWWSK.....KWSK..",
     "..........KSWWWDSWWSK....KWSK...",
     ".......KYYKDWKMMMKWDKYYK.KWSK...",
-    ".....KYYFKDWSDWSDWSDDKPYKKWSK...",
-    "...KFPPPPKWSDWSDWSDWSKPPYKWSK...",
-    "..KFPPPKFKWSDWSDWSDWSKPPPKWSK...",
-    ".KFPPPKPKFKSDWSKSDWSKFPKKKKKKKK.",
-    "KFPPPKPPKFKDWSKFKWSDKFKYYYYYOOOK",
-    "KPPPKKKKKWWKWSKFKWSKFKYYWWWWSKKK",
-    "KFFFFFYOWWWWKSKWKSKPPPYOWWSSSK..",
-    "KPPPPPYOWSSSPKFFKPPPPPYOWWWWSK..",
+    ".....KYYFKWWSWWDWWSWSKPYKKWSK...",
+    "...KFPPPPKWWSWWDWWSWSKPPYKWSK...",
+    "..KFPPPKFPKWSWWDWWSSKPPPPKWSK...",
+    ".KFPPPKPKFPKSWWDWWSKPFPKKKKKKKK.",
+    "KFPPPKPPKKKPKWWDWSKPPFKYYYYYOOOK",
+    "KPPPKKKKKWWKPKWDSKPPFKYYWWWWSKKK",
+    "KFFFFFYOWWWWKPKSKPPPPPYOWWSSSK..",
+    "KPPPPPYOWSSSKPFKFPPPPPYOWWWWSK..",
     ".KKKKKKKKWSKPPFKPPPPPKKKKSWSK...",
     ".........KKKPPFFPPPPK....KYOK...",
     "...........KYYYFYYOOK.....KK....",
@@ -157,9 +157,9 @@ constexpr std::string_view KingOfSpades[] = {
 // straight forehead, a heavy grey brow over a deep-set eye in a grey hollow, a hooked nose ending
 // in a one-pixel tip, a drooping grey moustache over a red lip, and a short pointed beard in silver
 // and grey strands under the jaw. An ermine collar round the neck, an aqua edge down the front of
-// his teal mantle, the mantle lit in aqua on the left and along its folds, to an aqua
-// hem that follows the divider. His near arm bends out at the elbow, the forearm, lit along its
-// top, comes back in to a gold cuff, the hand, outlined, laid over the gold belt. His far arm reaches back to
+// his teal mantle, the mantle lit in aqua on the left and along its folds, to an aqua hem that
+// follows the divider. His near arm bends out at the elbow, the forearm, lit along its top, comes
+// back in to a gold cuff, the hand, outlined, laid over the gold belt. His far arm reaches back to
 // an axe held upright behind him: the fist round the haft, the haft showing above and below; at the
 // top of the haft, clear of his head, a crescent blade, its back on the haft and its curved edge,
 // white and silver, turned toward him.
