@@ -14,15 +14,16 @@ namespace {
 
 // clang-format off
 // King of clubs: a broad full face under an arched crown, a gold arch over a blue cap topped by a
-// knob, on a gold band set with green and red stones. Brown hair at the temples running into heavy
-// bushy brown brows, navy eyes set wide under them, ruddy cheeks, a round nose with a grey tip over
-// a brown moustache, a red mouth, and a brown beard drawn in strands lit in olive, forked in two
-// short locks. An ermine cape collar lies on his sloped shoulders round the beard, a gold chain
-// with a medallion below it. Both arms bend at the elbow, each sleeve blue to its outline with navy
-// folds inside: one fist, raised to the shoulder from a gold cuff, grips a broad pointed sword
-// upright close under the red guard, creased across the fingers, the gold pommel just below; the
-// other hand, from a red cuff, cups an orb, its fingers up one side and the thumb up the other.
-// Under the arms the waist draws in to a gold belt, and below it the robe flares in folds.
+// knob, on a gold band set with green and red stones. Brown hair at the temples, short brown brows,
+// navy eyes set wide under them, a round nose with a grey tip over a brown moustache, the mouth a
+// dark line, and one brown beard lit by olive strands, outlined, forked in two short locks. An
+// ermine cape collar lies on his sloped shoulders round the beard, a gold chain with a medallion
+// below it. Both arms bend at the elbow, each sleeve blue to its outline with navy folds inside:
+// one fist, raised to the shoulder from a gold cuff, grips a broad pointed sword upright close
+// under the red guard, creased across the fingers, the gold pommel just below; the other hand, from
+// a red cuff, cups an orb, its fingers up one side and the thumb up the other. The sleeves round
+// off at the elbows; the body narrows to a gold belt and on below it toward the waist of his turned
+// twin.
 constexpr std::string_view KingOfClubs[] = {
     "...K...........KK...............",
     "..KWK.........KYOK..............",
@@ -32,31 +33,31 @@ constexpr std::string_view KingOfClubs[] = {
     ".KWWSK..KYYYGYYRRYYGYYOK........",
     ".KWWSK..KOOOOOOOOOOOOOOK........",
     ".KWWSK...KMWWWWWWWWWSMK.........",
-    ".KWWSK...KMMMMMWWMMMMMK....K....",
+    ".KWWSK...KMWMMMWWMMMSMK....K....",
     ".KWWSK...KMWKNWWWWNKWMK...KYK...",
     ".KWWSK...KWWWWWSSWWWWSK..KYYYK..",
-    ".KWWSK...KWRWWSWWSWRWSK..KKYKK..",
-    "KKWWSKK..KMWWMMDDMMWWMK.KWYOYOK.",
-    "KRRRRRK.KKMOMMMRRMMMMMKKKOYOOOK.",
-    "KWWWSKKWWWKMOMMRMMRMMKWWKWYOOOK.",
+    ".KWWSK...KWWWWSWWSWWWSK..KKYKK..",
+    "KKWWSKK..KMWKMMDDMMKWMK.KWYOYOK.",
+    "KRRRRRK.KKMOMMMKKMMMMMKKKOYOOOK.",
+    "KWWWSKKWWWKMOMMMMOMMMKWWKWYOOOK.",
     "KSSSWYOKWWWKMOMMMOMMKWWWKWOOOOWK",
     "KWWWSYOBKWKWKOMKKOMKWKWKSWWWWSSK",
     ".KWSKYOBBKWWKMKWWKMKWWKBBKSWWSK.",
     ".KYOKBBBNBKWWKWWWWKWWKBNBKRRMK..",
     "..KK.KBBBNBKKWWWWWWKKBBNBKBNBK..",
-    "......KBBNBKBBYYYYNNKBBNBKBNBK..",
-    "......KBBNBKBBKYOKNNKBBBNBNBK...",
-    ".......KBNBKBBBKKBNNKBBBNBK.....",
-    ".......KBNBKBBBBBBNNKBBBNBK.....",
-    ".......KKKKKBBBBBBNNKKKKKKK.....",
+    ".....KBBBNBKBBYYYYNNKBBNBKBNBK..",
+    ".....KBBBNBKBBKYOKNNKBBBNBNBK...",
+    "......KBBBNKKBBKKBNKKBBBNBK.....",
+    ".......KBBNBKBBBBNNKBBBNBK......",
+    "........KKKKKBBBBNNKKKKKK.......",
     "..........KYYYYYYYYOOK..........",
-    ".........KBBNBBBBBBNBBK.........",
-    "........KBBBNBBBBBBBNBBK........",
-    "........KBBBBNBBBBBBBNBK........",
-    "........KBBBBNBBBBBBBNBK........",
-    "........KBBBBBNBBBBBBBNK........",
-    "........KBBBBBNBBBBBBBNK........",
-    "........KBBBBBBNBBBBBBBK........",
+    "...........KBBNBBBBNBK..........",
+    "............KBNBBBNK............",
+    "............KBBNBBNK............",
+    "............KBBNBBNK............",
+    "............KBBNBBNK............",
+    "............KBBNBBNK............",
+    "............KKKKKKKK............",
 };
 // King of hearts: a white-haired king under a crown of three fleurons on a gold band set with
 // pearls and a red stone, his face turned three-quarters toward his raised fist: grey brows, the
@@ -69,7 +70,7 @@ constexpr std::string_view KingOfClubs[] = {
 // crown and comes out past his head on the other side, two pixels deep, white over silver, running
 // straight down to its point. A blue cape on sloped shoulders, its hem edged in a thin ermine trim;
 // his other arm hangs under it in a red sleeve and turns in at a blue cuff, the hand laid on the
-// gold belt. The tunic narrows to the belt and the robe flares below it in folds.
+// gold belt. The tunic narrows to the belt and on below it, one long fold down the robe.
 constexpr std::string_view KingOfHearts[] = {
     "...........K...KK...K...........",
     ".........KKYK.KYOK.KOK..KKKK....",
@@ -78,44 +79,44 @@ constexpr std::string_view KingOfHearts[] = {
     ".........KYWYWYRRYWYWOKWYSSSMOOK",
     ".........KOOOOOOOOOOOOWSOWWSKKK.",
     "..........KSWWWWWWWWSKSKKYYOOK..",
-    "........KKKSWDDDWWWDDKKKKRRRMK..",
-    ".....KKKWWKSWNNWWWWWNK...KRRRMK.",
-    "..KKKWWWSSKSWWWWWWSWWK....KRRRMK",
-    ".KWWWSSSKKKSWWWWWWWSSDKKKKMRRRMK",
-    "KSSSSKKKKKKSWWWWRRMWKKKRRRRRRRMK",
-    ".KKKKKBBBBKSWSWWSWDDKRRRRRMMMK..",
+    "..........KSWDDDWWWDDKKKKRRRMK..",
+    "........KKKSWNNWWWWWNK...KRRRMK.",
+    "...KKKKKWWKSWWWWWWSWWK....KRRRMK",
+    ".KKWWWWWSSKSWWWWWWWSSDKKKKMRRRMK",
+    "KWSSSSSKKKKSWWWWRRMWKKKRRRRRRRMK",
+    ".KKKKKKBBBKSWSWWSWDDKRRRRRMMMK..",
     "......KBBBBKWSWWSWDKBRRRMMMKK...",
     ".....KBBBBBBKSWWSDKBBNMMMKK.....",
     "....KBBBBBBBBKWWSKBBBNNKK.......",
     "...KBBBBBBBBBBKSKBBBBNNK........",
     "...KBBBBBBBSWSWKSWSWSNNK........",
     "...KSWSWSWSKRRRRRRRRRMMK........",
-    "...KRRRMMKRRRRRRRRRMMMK.........",
-    "...KRRRMMKRRRRMRRRRRMMK.........",
-    "....KRRMMKRRRRMRRRRMMK..........",
-    ".....KRMMKKRRRRMRRRMMK..........",
-    "......KBNWWSKRRRMRRMMMK.........",
-    "......KBWWSWSYYYYYYYOOK.........",
-    ".......KKKWSOOOOOOOOOOOOK.......",
-    "........KRRRRMRRRRRMRMMMK.......",
-    "........KRRRRMRRRRRRMRMMK.......",
-    ".......KRRRRMRRRRRRRMRMMK.......",
-    ".......KRRRMRRRRRRRRRMRMK.......",
-    ".......KRRRMRRRRRRRRRMRMMK......",
-    ".......KRRMRRRRRRRRRRRMRMK......",
-    "......KKRRMRRRRRRRRRRRMRMMK.....",
+    "...KRRRMMKRRRRRRRRRMMK..........",
+    "...KRRRMMKRRRRRRRRMMK...........",
+    "....KRRMMKRRRRRRRRMK............",
+    ".....KRMMKKRRRRRRRMK............",
+    "......KBNWWSKRRRRRMMK...........",
+    "......KBWWSWSYYYYYYOK...........",
+    ".......KKKWSOOOOOOOOOOK.........",
+    "........KRRRRRMRRRRRRMK.........",
+    ".........KRRRRMRRRRRMK..........",
+    "..........KRRRRMRRRRMK..........",
+    "..........KRRRRMRRRRMK..........",
+    "..........KRRRRRMRRRMK..........",
+    "..........KRRRRRMRRRMK..........",
+    "..........KRRRRRRMRRMK..........",
 };
 // King of spades: a long, narrow full face under a tall open crown of three slender spikes, a
 // fuchsia stone on its band and a braided brim wider than the head. A lined brow over heavy
 // straight grey brows, deep-set black eyes in grey hollows, a long silver nose with a dark tip, a
-// thin maroon mouth pressed shut, and a long beard of white and silver strands parted by grey,
-// broad at the cheeks and forked in two locks. His purple mantle, gold on the shoulders, closed
-// down the front by a thin ermine edge from under the beard; it draws in to a gold belt with a
-// fuchsia stone at the buckle and flares below it to a fuchsia hem along the divider. One arm
-// akimbo: the purple sleeve, lit in fuchsia, runs down and out to the elbow, the forearm comes back
-// from it to a gold cuff and a fist on his hip. The other fist, from a gold cuff, grips a long
-// narrow sword close under the guard, creased across the fingers, with the gold pommel just below
-// it; the blade leans out to the upper right.
+// thin maroon mouth pressed shut, and a long outlined beard, two silver strands and a grey parting,
+// broad at the cheeks and tapering to a point at his chest. His purple mantle, gold on the
+// shoulders, closed down the front by a thin fuchsia edge from under the beard; it draws in to a
+// gold belt with a fuchsia stone at the buckle and flares below it to a fuchsia hem along the
+// divider. One arm akimbo: the purple sleeve, lit in fuchsia, runs down and out to the elbow, the
+// forearm comes back from it to a gold cuff and a fist on his hip. The other fist, from a gold
+// cuff, grips a long narrow sword close under the guard, creased across the fingers, with the gold
+// pommel just below it; the blade leans out to the upper right.
 constexpr std::string_view KingOfSpades[] = {
     "...........K...K...K.........K..",
     "..........KYK.KYK.KOK.......KWK.",
@@ -131,19 +132,19 @@ constexpr std::string_view KingOfSpades[] = {
     "..........KWWWWSWWWSK.....KWSK..",
     "..........KSWWWDSWWSK....KWSK...",
     ".......KYYKDWKMMMKWDKYYK.KWSK...",
-    ".....KYYFKDWSDWSDWSDDKPYKKWSK...",
-    "...KFPPPPKWSDWSDWSDWSKPPYKWSK...",
-    "..KFPPPKFKWSDWSDWSDWSKPPPKWSK...",
-    ".KFPPPKPKFKSDWSKSDWSKFPKKKKKKKK.",
-    "KFPPPKPPKFKDWSKFKWSDKFKYYYYYOOOK",
-    "KPPPKKKKKWWKWSKFKWSKFKYYWWWWSKKK",
-    "KFFFFFYOWWWWKSKWKSKPPPYOWWSSSK..",
-    "KPPPPPYOWSSSPKFWKPPPPPYOWWWWSK..",
+    ".....KYYFKWWSWWDWWSWSKPYKKWSK...",
+    "...KFPPPPKWWSWWDWWSWSKPPYKWSK...",
+    "..KFPPPKFPKWSWWDWWSSKPPPPKWSK...",
+    ".KFPPPKPKFPKSWWDWWSKPFPKKKKKKKK.",
+    "KFPPPKPPKKKPKWWDWSKPPFKYYYYYOOOK",
+    "KPPPKKKKKWWKPKWDSKPPFKYYWWWWSKKK",
+    "KFFFFFYOWWWWKPKSKPPPPPYOWWSSSK..",
+    "KPPPPPYOWSSSKPFKFPPPPPYOWWWWSK..",
     ".KKKKKKKKWSKPPFKPPPPPKKKKSWSK...",
-    ".........KKKPPFWPPPPK....KYOK...",
+    ".........KKKPPFFPPPPK....KYOK...",
     "...........KYYYFYYOOK.....KK....",
-    "..........KPPPFWPPPFPK..........",
-    ".........KFPPPFWPPPPFPK.........",
+    "..........KPPPFFPPPFPK..........",
+    ".........KFPPPFFPPPPFPK.........",
     "........KFFPPPFKPPPFFFFK........",
     "........KFPPPFPFPPFFPPPK........",
     "........KFPPFFPFPPPPPPPK........",
@@ -155,10 +156,10 @@ constexpr std::string_view KingOfSpades[] = {
 // with red and blue stones; his dark grey hair shows as a band behind an ear under the circlet. A
 // straight forehead, a heavy grey brow over a deep-set eye in a grey hollow, a hooked nose ending
 // in a one-pixel tip, a drooping grey moustache over a red lip, and a short pointed beard in silver
-// and grey strands under the jaw. An ermine collar round the neck runs on down the front of his
-// teal mantle as a thin edge, the mantle lit in aqua on the left and along its folds, to an aqua
-// hem that follows the divider. His near arm bends out at the elbow, the forearm, lit along its
-// top, comes back in to a gold cuff, the hand laid over the gold belt. His far arm reaches back to
+// and grey strands under the jaw. An ermine collar round the neck, an aqua edge down the front of
+// his teal mantle, the mantle lit in aqua on the left and along its folds, to an aqua hem that
+// follows the divider. His near arm bends out at the elbow, the forearm, lit along its top, comes
+// back in to a gold cuff, the hand, outlined, laid over the gold belt. His far arm reaches back to
 // an axe held upright behind him: the fist round the haft, the haft showing above and below; at the
 // top of the haft, clear of his head, a crescent blade, its back on the haft and its curved edge,
 // white and silver, turned toward him.
@@ -180,18 +181,18 @@ constexpr std::string_view KingOfDiamonds[] = {
     "..........KDSDKWWWSK........KOMK",
     "...........KSKWWWWSK........KOMK",
     "..........KWSWKWWSWSK.......KOMK",
-    "........KATAKWTTTTTTKKK.....KOMK",
-    "......KAATKTWTAAAAAATTTKK.KKWWMK",
+    "........KATAKATTTTTTKKK.....KOMK",
+    "......KAATKTATAAAAAATTTKK.KKWWMK",
     ".....KAATTKTKTTTTTTTAAAAAYOWWWWK",
-    ".....KATTTKTWTTTATTTTTTTTYOWSSSK",
-    "....KATKKKKKTTTTTATTTTTTTYOWWWSK",
-    "....KAAAAAAYWWSTTTATTTTTKKKSWSKK",
-    ".....KTTTTTOWWSYYYYKKKKKK..KKOMK",
-    "......KKKKKOWSOOOOOOK........KK.",
-    ".........KAATATTTTTTTK..........",
-    ".........KAATWTTTTTTTTK.........",
-    "........KAATTWTTTTTAAAAK........",
-    "........KAATTWTTAAAAAAK.........",
+    ".....KATTTKTATTTATTTTTTTTYOWSSSK",
+    "....KATKKKKKKKKKTATTTTTTTYOWWWSK",
+    "....KAAAAAAYWWSKTTATTTTTKKKSWSKK",
+    ".....KTTTTTOWWSKYYYKKKKKK..KKOMK",
+    "......KKKKKOWSKOOOOOK........KK.",
+    ".........KAAKKTTTTTTTK..........",
+    ".........KAATATTTTTTTTK.........",
+    "........KAATTATTTTTAAAAK........",
+    "........KAATTATTAAAAAAK.........",
     "........KATTAAAAAAAAAAK.........",
     "........KAAAAAAAAAAAAK..........",
     "........KKKKKKKKKKKKKK..........",

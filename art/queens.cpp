@@ -56,7 +56,7 @@ constexpr std::string_view QueenOfClubs[] = {
     "................................",
 };
 // Queen of hearts: a young, round frontal face, wide-open blue eyes with a black lash at each outer
-// corner under fair golden brows, a nose of two silver strokes, a smiling mouth with maroon corners
+// corner under fair golden brows, a nose of two silver strokes, small closed red lips shaded maroon
 // and a rounded chin, under a gold crown on a red jewelled band, golden hair falling in strands;
 // her raised fist holds a red rose, thumb over the stem, the stem showing above it and across her
 // cuff; the other blue sleeve comes from its shoulder down to a gold cuff bent in toward her and a
@@ -75,8 +75,8 @@ constexpr std::string_view QueenOfHearts[] = {
     "KRMRRMKKYYOKWBBWSWBBSKYOK.......",
     "KRRMRMKKYYOKWWWSSWWWSKYOYK......",
     "KMRRMMKKOYOKWWWWWWWWSKYOOK......",
-    ".KMMMK.KOYYKWWMRRMWWSKOYOK......",
-    "..GL...KOYYOKWWRRWWSKYOYOK......",
+    ".KMMMK.KOYYKWWWRRMWWSKOYOK......",
+    "..GL...KOYYOKWWWWWWSKYOYOK......",
     "..KLK..KYOYYOKWWWWSKYYOYOK......",
     ".KWWSK.KYOYYOYKSSKYYYOYYOK......",
     "KWSWSK.KYYOYYOKWSKYYYOYYOK......",
@@ -101,8 +101,8 @@ constexpr std::string_view QueenOfHearts[] = {
 // brows darkening toward her nose over small deep-set navy eyes, the far eye close to the long
 // silver ridge of her nose, whose tip breaks the edge of her face; her far cheek and jaw in
 // silver shade, grey lines under the near eye and down her cheek, pressed maroon lips turned
-// down at the corner, a long jaw, under a spiked crown; grey hair drawn in black strands,
-// outlined against her face, and a pleated white ruff; one bare fist holds a small aqua flower to
+// down at the corner, a long jaw, under a spiked crown; silver hair greying on its shaded side,
+// one strand line each side, and a pleated white ruff; one bare fist holds a small aqua flower to
 // her breast, thumb over the stem, the other grips the gold sceptre at her side at the end of its
 // own sleeve; a purple gown with puffed fuchsia shoulders narrowing to the elbow, red cuffs and a
 // gold stomacher; the gown falls straight at both sides to the divider and is lit in fuchsia
@@ -113,16 +113,16 @@ constexpr std::string_view QueenOfSpades[] = {
     "..........KYYKYYYOKYOK....KAAK..",
     "..........KYYYYYYYYYOK.....KK...",
     ".........KKYAYYRRYYAOKK...KYYK..",
-    "........KDKKKKKKKKKKKKDK...KYK..",
-    "........KDKDDKWWWWWSKDDK...KYK..",
-    "........KDKDDKWWWWWWSKDK...KYK..",
-    ".......KSDKDDKWDKKWKSKDDK..KYK..",
-    ".......KDKDKDKWWNWSNSKKDK..KYK..",
-    "......KSDKDKDKWWDWSWSKDDK..KOK..",
-    "......KDKDDKDKWDWWSWWWKDK..KYK..",
-    "......KDKDKDDKWWDWWSSKKDK..KYK..",
-    "......KSDKDKDKWWWMMKSKDDK..KYK..",
-    ".......KDKDKDKWWWWSSKDKK...KYK..",
+    "........KSKKKKKKKKKKKKDK...KYK..",
+    "........KSSDDKWWWWWSKSDK...KYK..",
+    "........KSSDDKWWWWWWSKDK...KYK..",
+    ".......KSSDKDKWDKKWKSKSDK..KYK..",
+    ".......KSSDKDKWWNWSNSKSDK..KYK..",
+    "......KSSDDKDKWWDWSWSKDDK..KOK..",
+    "......KSSDKDDKWDWWSWWWKDK..KYK..",
+    "......KSSDKDDKWWDWWSSKSDK..KYK..",
+    "......KSDDKDDKWWWMMKSKKDK..KYK..",
+    ".......KSSKDDKWWWWSSKDDK...KYK..",
     "........KSDKWSKWWWSKWSWK...KOK..",
     "...KFFFPKWSWWSWKKKKSWWSKFFPKYK..",
     "..KFFFPPKWSWWSWWSWWSWWSKFFPKYK..",
@@ -147,7 +147,7 @@ constexpr std::string_view QueenOfSpades[] = {
 // blue hair falling in navy folds past her shoulders; her near arm rises in a teal sleeve lit in
 // aqua to a gold cuff and a fist, silver on its far side, round the stem of a yellow flower with a
 // red heart raised beside her cheek, the stem showing above and below it; her other slim sleeve
-// hangs to a gold cuff and a hand resting on her gold girdle, dotted in red; a teal gown lit in
+// hangs to a gold cuff at her gold girdle, dotted in red, the hand hidden in it; a teal gown lit in
 // aqua down its left side and in two folds meeting at the point of her bodice, drawn in at the
 // girdle and flaring below it, aqua along the divider.
 constexpr std::string_view QueenOfDiamonds[] = {
@@ -176,9 +176,9 @@ constexpr std::string_view QueenOfDiamonds[] = {
     ".KAATTKAATTTTTTATATTTTTKKAATK...",
     "..KAATKAATTTTTTATATTTTTKKKKK....",
     "...KAATTKATTTTTTATTTTTK.........",
-    "....KYYOWWSTTTTTATTTTK..........",
-    "....KKKKWSSYRYRYRYRYOKK.........",
-    "........KTKATTATTTATAAAK........",
+    "....KYYOKATTTTTTATTTTK..........",
+    "....KKKKKYRYRYRYRYRYOKK.........",
+    "........KATATTATTTATAAAK........",
     "........KATTTATTAAAATTTK........",
     "........KATTAAAATTTTTTTK........",
     "........KAAATTTTTTTTTTTK........",
