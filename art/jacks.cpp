@@ -61,7 +61,7 @@ constexpr std::string_view JackOfClubs[] = {
 // collar with a scalloped edge, shaded silver; a red doublet in shadow on its right side, narrowing
 // from sloped shoulders to a blue sash that follows the divider; a leaf held up in one fist, the
 // thumb over the stem and the stem below the fingers; the other arm akimbo, its red sleeve bent at
-// the elbow thrust out and running back down to a blue cuff, its small hand resting on the sash.
+// the elbow thrust out and running back down to a blue cuff, its fist on his hip above the sash.
 constexpr std::string_view JackOfHearts[] = {
     "...K........KKKKKKKK............",
     "..KGK......KBBBBBBBNK...........",
@@ -87,10 +87,10 @@ constexpr std::string_view JackOfHearts[] = {
     "...K....KRRRRRRRRMMKMKRRRMMK....",
     ".........KRRRRRRRMMKMMKRRMK.....",
     ".........KRRRRRRMMMKMMKRRMK.....",
-    "..........KRRRRRMMMKKBBNK.......",
-    "..........KRRRRRMMKWWSK.........",
-    "...........KRRRRMMKWWSK.........",
-    "...........KRRRMMMKBNK..........",
+    "..........KRRRRRMMMKBBBNK.......",
+    "..........KRRRRRMMKWWWBNK.......",
+    "...........KRRRRMKWWSSNK........",
+    "...........KRRRMMKKBNK..........",
     "..........KKKKBBBBBNK...........",
     "..........KBBBBBBNNK............",
     "..........KBBNNNNK..............",
