@@ -66,26 +66,26 @@ constexpr std::string_view KingOfClubs[] = {
 // white and silver strands. His sword arm is raised: from the shoulder the red sleeve, shaded on
 // its right, goes out to a bent elbow and the forearm angles back up beside his face to a gold cuff
 // and a fist beside the crown, creased across the fingers, the thumb against the gold guard, a
-// maroon grip showing between the fist and the gold pommel; the blade leaves the guard behind the
-// crown and comes out past his head on the other side, two pixels deep, white over silver, running
-// straight down to its point. A blue cape on sloped shoulders, its hem edged in a thin ermine trim;
+// maroon grip showing between the fist and the gold pommel; the blade leaves the tall guard behind
+// the crown and comes out past his head on the other side, two pixels deep, white over silver,
+// slanting down in steps to its point above his far shoulder. A blue cape on sloped shoulders, its hem edged in a thin ermine trim;
 // his other arm hangs under it in a red sleeve and turns in at a blue cuff, the hand laid on the
 // gold belt. The tunic narrows to the belt and on below it, one long fold down the robe.
 constexpr std::string_view KingOfHearts[] = {
-    "...........K...KK...K...........",
-    ".........KKYK.KYOK.KOK..KKKK....",
+    "...........K...KK...K...K.......",
+    ".........KKYK.KYOK.KOK.KYKKK....",
     ".........KYYYKYYOOKYOOKKYWWSKKK.",
     ".........KKYK.KYOK.KOKKKYWWSMYOK",
     ".........KYWYWYRRYWYWOKWYSSSMOOK",
     ".........KOOOOOOOOOOOOWSOWWSKKK.",
     "..........KSWWWWWWWWSKSKKYYOOK..",
     "..........KSWDDDWWWDDKKKKRRRMK..",
-    "........KKKSWNNWWWWWNK...KRRRMK.",
-    "...KKKKKWWKSWWWWWWSWWK....KRRRMK",
-    ".KKWWWWWSSKSWWWWWWWSSDKKKKMRRRMK",
-    "KWSSSSSKKKKSWWWWRRMWKKKRRRRRRRMK",
-    ".KKKKKKBBBKSWSWWSWDDKRRRRRMMMK..",
-    "......KBBBBKWSWWSWDKBRRRMMMKK...",
+    ".......KKKKSWNNWWWWWNK...KRRRMK.",
+    "....KKKWWWKSWWWWWWSWWK....KRRRMK",
+    ".KKKWWWSSSKSWWWWWWWSSDKKKKMRRRMK",
+    "KWWWSSSKKKKSWWWWRRMWKKKRRRRRRRMK",
+    ".KSSKKKBBBKSWSWWSWDDKRRRRRMMMK..",
+    "..KK..KBBBBKWSWWSWDKBRRRMMMKK...",
     ".....KBBBBBBKSWWSDKBBNMMMKK.....",
     "....KBBBBBBBBKWWSKBBBNNKK.......",
     "...KBBBBBBBBBBKSKBBBBNNK........",
@@ -134,9 +134,9 @@ constexpr std::string_view KingOfSpades[] = {
     ".......KYYKDWKMMMKWDKYYK.KWSK...",
     ".....KYYFKWWSWWDWWSWSKPYKKWSK...",
     "...KFPPPPKWWSWWDWWSWSKPPYKWSK...",
-    "..KFPPPKFPKWSWWDWWSSKPPPPKWSK...",
-    ".KFPPPKPKFPKSWWDWWSKPFPKKKKKKKK.",
-    "KFPPPKPPKKKPKWWDWSKPPFKYYYYYOOOK",
+    "..KFPPPFFPKWSWWDWWSSKPPPPKWSK...",
+    ".KFPPPFPFFPKSWWDWWSKPFPKKKKKKKK.",
+    "KFPPPFPPKKKPKWWDWSKPPFKYYYYYOOOK",
     "KPPPKKKKKWWKPKWDSKPPFKYYWWWWSKKK",
     "KFFFFFYOWWWWKPKSKPPPPPYOWWSSSK..",
     "KPPPPPYOWSSSKPFKFPPPPPYOWWWWSK..",
@@ -145,7 +145,7 @@ constexpr std::string_view KingOfSpades[] = {
     "...........KYYYFYYOOK.....KK....",
     "..........KPPPFFPPPFPK..........",
     ".........KFPPPFFPPPPFPK.........",
-    "........KFFPPPFKPPPFFFFK........",
+    "........KFFPPPFFPPPFFFFK........",
     "........KFPPPFPFPPFFPPPK........",
     "........KFPPFFPFPPPPPPPK........",
     "........KFFFPPPFPPPPPPPK........",

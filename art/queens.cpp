@@ -60,7 +60,7 @@ constexpr std::string_view QueenOfClubs[] = {
 // and a rounded chin, under a gold crown on a red jewelled band, golden hair falling in strands;
 // her raised fist holds a red rose, thumb over the stem, the stem showing above it and across her
 // cuff; the other blue sleeve comes from its shoulder down to a gold cuff bent in toward her and a
-// hand laid on her bodice just below it; a red gown shaded maroon on the right and in its folds, a
+// small outlined hand laid on her bodice just below it; a red gown shaded maroon on the right and in its folds, a
 // gold chain with a ruby at the neckline running down it twisted like a cord.
 constexpr std::string_view QueenOfHearts[] = {
     "...............KK...............",
@@ -87,9 +87,9 @@ constexpr std::string_view QueenOfHearts[] = {
     "KBBBBBBBNRRRRRMYORRRRMKBBNNBK...",
     ".KBBNNNNNKRRRMOYRRRMKBBBNBK.....",
     "..KKKKRRRMRRRRMYORKYYYOKMK......",
-    ".....KRRRMRRRRMOYRWWWSRMMK......",
-    ".....KRRRMRRRRMYORWWSRMMK.......",
-    "......KRRMRRRRMYORRRRMMK........",
+    ".....KRRRMRRRRMOYKWWWSKMMK......",
+    ".....KRRRMRRRRMYORKWSKMMK.......",
+    "......KRRMRRRRMYORRKKMMK........",
     "......KRRMRRRRMOYRRRRMMK........",
     ".......KRMRRRRMYORRRRMMK........",
     ".......KRMRRRRMOYRRRRMMK........",
