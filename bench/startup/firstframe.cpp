@@ -33,12 +33,6 @@ bool isGreen(Display* display, Window window, int x, int y) {
     return pixel == 0x008000UL;
 }
 
-// A window looked at may be gone by the time it is asked after (a game that starts its toolkit
-// twice on a small screen closes the first one's windows); that is no failure.
-int ignoreXErrors(Display*, XErrorEvent*) {
-    return 0;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -51,7 +45,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "firstframe: no display\n");
         return 2;
     }
-    XSetErrorHandler(ignoreXErrors);
+    // A window looked at may be gone by the time it is asked after (a game that starts its
+    // toolkit twice on a small screen closes the first one's windows); that is no failure.
+    ignoreXErrors();
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child < 0) {
