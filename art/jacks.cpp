@@ -15,11 +15,12 @@ namespace {
 // clang-format off
 // Jack of clubs: a young round face seen from the front, small wide-set eyes under light olive
 // brows, a nose with a darker tip and a small mouth, fair hair to the jaw under a flat red cap with
-// a maroon brim and a long thin green feather laid along its crown; a yellow falling collar, red
-// cuffs, gilt buttons, a blue doublet in shadow on its right side and narrowing toward the belt;
-// an arrow held up in a creased fist, the thumb over the shaft, the other arm akimbo with its elbow
-// out, its sleeve shaded navy inside a blue edge, and its fist resting on his hip on top of a gilt
-// belt that follows the divider, clasped in the middle with a red stone.
+// a maroon brim and a long thin green feather laid along its crown; a yellow falling collar coming
+// to a point over a gilt placket; sloped shoulders and a blue doublet with two long navy folds and
+// its right side in shadow, narrowing to a gilt belt that follows the divider, clasped in red; an
+// arrow held up in a fist at the end of the raised sleeve, the shaft above and below the fingers,
+// its red fletching low beside him; the other arm akimbo, elbow out, its red cuff running into a
+// hand that rests on his hip.
 constexpr std::string_view JackOfClubs[] = {
     ".........KKKKKKKKKKK........K...",
     "........KLLLLLLGGGGGK......KSK..",
@@ -31,37 +32,38 @@ constexpr std::string_view JackOfClubs[] = {
     ".......KYYWOOWWWWOOWYOK.....O...",
     ".......KYYWWKWWWWKWWYOK.....O...",
     ".......KYYWWWWWSWWWWOOK....KOK..",
-    ".......KYOWWWWWDWWWSOOK...KWWWK.",
+    ".......KYYWWWWWDWWWSOOK...KWWWK.",
     "........KYWWWWWWWWWSOK...KWSSWSK",
     "........KYOWWWRMWWSOOK..KRWWWSK.",
     ".........KOKWWWWWSKOK..KRRKKOK..",
-    "............KWWSSK....KBRRK.O...",
-    ".........KKKKWWWSKKKKKBBNNK.O...",
-    ".......KKYYYYKKKKKYYKBBBNNK.O...",
-    "....KKKBKYYYYYYYYYOKBBBBNNK.O...",
-    "...KBBBBBKKYYYYYOKBBBBBNNK..O...",
-    "..KBBBBNBKBKKYYOKKBBBNNK...KOK..",
-    ".KBBBBNBKKBBBBKOKBBBBNNK..KRORK.",
-    ".KBBBBNNBKBBBBBYBBBBNNNK..KRORK.",
-    ".KBBBNNNBKBBBBBBBBBBNNNK..KRKRK.",
-    ".KBBBBNNBKBBBBBYBBBNNNK....K.K..",
-    "..KBBBNBKKBBBBBBBBBNNNK.........",
-    "...KBBNNRRWWSBBBYBBNNK..........",
-    "....KKBRRWWSWSBBKKKKOK..........",
-    ".....KKRRSSSKKKKOYYOOK..........",
-    "........KKKKYYYORYYO............",
-    "..........KYYYYR................",
-    "..........KY....................",
+    "............KWWWSK....KBRRK.O...",
+    "........KKYYYKWWSKYYOKBBNK..O...",
+    "......KKYYYYYYYYYYYOKBBNK...O...",
+    "....KKBBKYYYYYYYYOKBBBNK....O...",
+    "...KBBBBBKYYYYYYOKBBBBNK....O...",
+    "..KBBBBBBBBBKKYOKKBBNNNK...KOK..",
+    ".KBBBNNKBBBBBBBYBBBBNNNK..KRORK.",
+    "KBBBNNK.KBBNBBBYBNBBNNNK..KRORK.",
+    "KBBNNK..KBBNBBBYBNBBNNNK..KRORK.",
+    ".KBBBNK.KBBNBBBYBNBBNNNK...KOK..",
+    "..KRRRK.KBBNBBBYBNBBNNNK....K...",
+    "...KRRWWWSKNBBBYBNBBKKKK........",
+    "....KRWWWSKNBBBYKKKKYYOK........",
+    ".....KKKKKNNKKKKRYYYYYOK........",
+    "........KKKKYYYRRYYY............",
+    "........KYYYYYYR................",
+    "........KYYY....................",
     "................................",
     "................................",
 };
-// Jack of hearts: a young man in profile looking to the left with a half smile, a short round
-// nose and a chin set back under his lips, an ear before short fair curls that end on his collar,
-// shaded olive at the back, under a brimmed blue hat with a jewelled gilt band; a falling lace
-// collar with a scalloped edge, shaded silver; a red doublet in shadow on its right side, narrowing
-// from sloped shoulders to a blue sash that follows the divider; a leaf held up in one fist, the
-// thumb over the stem and the stem below the fingers; the other arm akimbo, its red sleeve bent at
-// the elbow thrust out and running back down to a blue cuff, its fist on his hip above the sash.
+// Jack of hearts: a young man in profile looking to the left with a half smile, a short nose,
+// his lips at the edge of the face and a chin set back under them, short fair curls shaded olive
+// that end on his collar, under a brimmed blue hat with a jewelled gilt band; a falling lace
+// collar with a scalloped edge; a red doublet with long maroon folds, sloped from the collar to
+// the shoulders; a leaf held up before his chest in a fist at the end of a bent sleeve with a blue
+// cuff, the stem above and below the fingers; the other arm bent back with the elbow out, the
+// forearm running into a fist that rests on a blue sash following the divider, shaded navy along
+// its lower edge.
 constexpr std::string_view JackOfHearts[] = {
     "...K........KKKKKKKK............",
     "..KGK......KBBBBBBBNK...........",
@@ -71,116 +73,115 @@ constexpr std::string_view JackOfHearts[] = {
     "KLGGLK...KKKKKKKKKKKKKKK........",
     "KLLGLK....KWWWWWWSKYYYOK........",
     "KLLGGK....KWOOWWWSKYYYOOK.......",
-    "KLLGLK..KKWWKWWWWSWKYYOOK.......",
-    "KLGGLK.KWWWWWWWWWDWKYYYOOK......",
-    "KLLGLK..KKWWWWWWWSSKYOYYOK......",
+    "KLLGLK...KWWKWWWWSWKYYOOK.......",
+    "KLGGLK..KWWWWWWWWSWKYYYOOK......",
+    "KLLGLK...KKWWWWWWSSKYOYYOK......",
     "KLLGGK....KWWWWWWSKYYOYOOK......",
     ".KLGK.....KRMWWSKYYYYOOK........",
     "..KGK......KWWWSKYOYYOOK........",
     ".KKGWK.....KSSSKYYOYOOK.........",
-    ".KWWWSBBKKWWWSKYOOKYOK..........",
+    ".KWWWSBNKKWWWSKYOOOYOK..........",
     "KWWSWSBNKWWWWWSSWWSSK...........",
-    ".KSSSKRMKSWSWSKSWSSKKKKKKK......",
-    "..KGKRRRMKRKKRKKRKKKRRRRRMK.....",
-    "..KGK.KRRKRRRRRRRMMRRRRRRMMK....",
-    "..KGK...KRRRRRRRRMMKRRRRRMMMK...",
-    "...K....KRRRRRRRRMMKMKRRRMMK....",
-    ".........KRRRRRRRMMKMMKRRMK.....",
-    ".........KRRRRRRMMMKMMKRRMK.....",
-    "..........KRRRRRMMMKBBBNK.......",
-    "..........KRRRRRMMKWWWBNK.......",
-    "...........KRRRRMKWWSSNK........",
-    "...........KRRRMMKKBNK..........",
-    "..........KKKKBBBBBNK...........",
-    "..........KBBBBBBNNK............",
-    "..........KBBNNNNK..............",
-    "..........KK....................",
+    ".KSSSKRMKSWSWSSSWSSKKK..........",
+    "..KGKRRRMKRRRRMRRRRRRMKK........",
+    "..KGKRRRMKRRRRMRRRRMRRMMKK......",
+    "..KGKRRRMKRRRRMRRRRMRRRRMMKK....",
+    "...KRRRMKRRRRMRRRRMRRKRRRRMMK...",
+    "...KRRRMKRRRRMRRRKKKKKKKRRRMMK..",
+    "....KKKKKRRRRMRRRKWWWSRRKKRMMK..",
+    ".........KRRRMRRRKWWWSRRRRMMK...",
+    ".........KRRRMRRRKSSKKRRKKKK....",
+    ".........KRRRMRRKKKKBKKK........",
+    ".........KRRKKKKBBBBNK..........",
+    "..........KKBBBBNNNN............",
+    "..........KBNNNN................",
+    "..........KN....................",
+    "................................",
     "................................",
 };
 // Jack of spades: in profile looking to the right, heavy-browed with an open eye, a short nose over
-// red lips, auburn hair falling in a bob to his nape under a yellow cap with a wide brim, a purple
-// band and a fuchsia feather; a halberd with a spike, a rounded axe blade and a back hook, its
-// shaft gripped in one fist (shaft above and below the fingers) at the end of a purple sleeve lit
-// in fuchsia, slanting from his shoulder to a gilt cuff; the near arm a puffed purple sleeve with a
-// gilt hem over a red undersleeve, its hand on his hip lying on the doublet, a blue cape edged in
-// aqua billowing behind it; a purple doublet lit in fuchsia on its left, narrowing to a gilt belt
-// at the waist, with a braided gilt placket down the front and a fuchsia hem along the divider.
+// red lips, auburn hair falling in a bob to his nape under a yellow cap with a purple band and a
+// fuchsia feather; a halberd with a spike, a rounded axe blade and a back hook, its shaft gripped in
+// one fist (shaft above and below the fingers) at the end of a purple sleeve with a gilt cuff; the
+// other arm akimbo, the elbow thrust out and the hand on his hip lying over a gilt belt; a purple
+// doublet lit in fuchsia on its left and along one long fold, narrowing from sloped shoulders under
+// a gilt collar to the belt and falling straight to the divider.
 constexpr std::string_view JackOfSpades[] = {
     ".........KK..KKKKKK.......K.....",
     "........KFFKKYYYYYOK.....KWK....",
     ".........KFPKYYYYYOK.....KWK....",
-    "..........KFPFPFPFPPK....KSKKK..",
+    "..........KFPPPPPPPPK....KSKKK..",
     ".........KYYYYYYYYYYOK...KOKWWK.",
     ".........KKKKKKKKKKKKK.KKKOKWWWK",
     ".........KRRRRMWWWWWK.KSSKOKWWWK",
     "........KRRRRRMWWMMWWK.KKKOKWWSK",
-    ".......KRRRRMRMWWWKWWK...KOKWSSK",
-    "......KRRRRMRMSWWWWWWK....OKSSK.",
-    "......KRRRMRRWSWWWWWWWK...OKKK..",
-    "......KRRRMRMSSWWWWWSK....O.....",
+    ".......KRRRMRRMWWWKWWK...KOKWSSK",
+    "......KRRRMRRMSWWWWWWK....OKSSK.",
+    "......KRRRMRRMSWWWWWWWK...OKKK..",
+    "......KRRMRRMSWWWWWWSK....O.....",
     "......KRRMRRMWWWWWMRK.....O.....",
-    "....KKKMRRMRMWWWWWWSK.....O.....",
-    "...KABNKRRMMMSKWWSKK......O.....",
-    "..KABBBNKMMMKKKSWWKKK.....O.....",
-    ".KABBBBNKKKKYKKSSKYFFKK...O.....",
-    ".KABBBNKKFFPPKYYYYKFPFPK..O.....",
-    ".KABBNKFPPPPPPFYOPFPPPPPKKOK....",
-    ".KABBNKFPPPPPFPOYPPFPPPPYWWWK...",
-    ".KABNKYYYOOKFPPYOPPPFPPPOWSSWK..",
-    ".KABNKRRMMMKFPPOYPPPPKKKKKOK....",
-    ".KABNKRRRMMKFPPYOPPPPK....O.....",
-    ".KABBNKRRMMMKFPOYPPPPK....O.....",
-    ".KABBBNKRMMMMKFYOPPPK.....O.....",
-    "..KABBNKWWWWSKFOYPPPK.....O.....",
-    "...KABBNKWSWSKYYYYYOK...........",
-    "....KKBBNKWSKFPOYPPPPK..........",
-    "......KKKKFPPPPYOPPPPK..........",
-    "..........KFFPFOYPPPK...........",
-    "..........KF....................",
-    "................................",
-    "................................",
+    "......KMMRRMKWWWWWWSK.....O.....",
+    ".......KKKKKKKWWWSK.......O.....",
+    ".........KKKYYYYYOKKK.....O.....",
+    ".......KKFFFPPPPPPPPKK....O.....",
+    ".....KKFFPKFPPPPPPPPFFKK..O.....",
+    "....KFFPPKFFPPPPPPPPPPFFKKOKK...",
+    "...KFPPPKKFPPPFPPPPPKPPPYWWWSK..",
+    "..KFPPPK.KFPPPFPPPPPKPPPYWWWSK..",
+    "..KFPPK..KFPPPFPPPPPKKKKKKOKK...",
+    "..KFPPPYKKFPPPFPPPPPPPK...O.....",
+    "...KFPPYWWWSPPFPPPPPPPK...O.....",
+    "....KKKKWWSYYYYYYYYYYOK...O.....",
+    "........KKKFPPPPPPPPPK....O.....",
+    "..........KFPPFPPPPPPK..........",
+    "..........KFPPFPPPPPPK..........",
+    "..........KFPPFPPPPPPK..........",
+    "..........KFPPFPPPPPPK..........",
+    "..........KFPPFPPPPPPK..........",
+    "..........KFPPFPPPPPPK..........",
+    "..........KFPPFPPPPPPK..........",
 };
-// Jack of diamonds: the laughing boy, seen from the front, both eyes screwed up in laughing arcs,
-// a short nose between them and a wide open grin with its corners turned up; dark brown
-// hair cut at the jaw under a red cap with a rolled gilt brim, a white shirt in the neck of a teal
-// doublet lit aqua on its left edge and tapering to a dotted gilt belt, the skirt of the doublet
-// flaring from it to the divider; both arms in red sleeves with gilt cuffs; one fist round a staff
-// with a diamond finial, the thumb over the staff and the staff above and below it, the other arm
-// bent up to hold a green leaf on its stem above the fist; a silver shadow under his chin.
+// Jack of diamonds: the laughing boy, seen from the front, both eyes screwed up in laughing arcs
+// under raised brows, a short nose, pink cheeks and a small smile; dark brown hair cut at the jaw
+// under a red cap with a rolled gilt brim and a red stone; a one-row neck over a white shirt in the
+// neck of a teal doublet lit aqua on its left and along one fold, narrowing from the chest to a gilt
+// belt along the divider; red sleeves shaded maroon with gilt cuffs; one arm hanging to a fist round
+// a staff with a diamond finial (staff above and below the fist), the other bent up at the elbow to
+// hold a green leaf on its stem above the fist.
 constexpr std::string_view JackOfDiamonds[] = {
-    "..KK........KKKKKK..............",
-    ".KYOK......KRRRRRMK.............",
-    "KYRMOK....KRRRRRRRMK............",
-    "KYMMOK...KYYYYYRYYYOK...........",
-    ".KYOK...KYYYYYYYYYYYOK..........",
-    ".KKKK..KMMMKKKKKKKKMMMK.........",
-    ".KYOK..KMMKWWWWWWWWKMMMK........",
-    ".KYOK...KMMWWWWWWWWSKMMK........",
-    ".KYOK...KMMWWKKWKKWSKMMK...KK...",
-    ".KYOK...KMMWKWWSWWKSKMMK..KLGK..",
-    ".KYOK...KMMWWWWDWWWSKMMK.KLLGGK.",
-    ".KYOK....KMWMRWWWRMSKMK..KLLGGK.",
-    ".KYOK.....KKWMRRRMSKK....KLGGK..",
-    ".KYOK.......KWWWWSK......KGGK...",
-    ".KYOK........KSSSK......KWWWSK..",
-    ".KYOK......KKKWWWSKKK..KWSSSWSK.",
-    ".KYOK....KKRRKWWWSKRRKK.KWWWSK..",
-    ".KYOK...KRRMMKSWWSKRRRRKKYYYOK..",
-    ".KYOK..KRRMMKAKSSKTKRRMMKRRMK...",
-    ".KYOK.KRRMMKAATKTTTTKRRMMRRMK...",
-    ".KYOKKRRMMMKAATTTTTTTKRRRMMMK...",
-    ".KWWKYYYOMKAATTTTTTTTKMRRRMK....",
-    "KWSSWSYOK..KAATTTTTTKKKKKKK.....",
-    "KSWWWSOK....KATTTTTK............",
-    ".KSSK.....KKKYORRYOKKK..........",
-    ".KYOK....KAATATTTTATTTKK........",
-    ".KYOK...KAATTATTTTATTTTTK.......",
-    ".KYOK...KAATTTTTTTTTTTTTK.......",
-    ".KYOK...KAATTTTTTTTTTTTTK.......",
-    ".KYOK...KAATTTTTTTTTTTTTTK......",
-    "..KK...KAATTTTTTTTTTTTTTTK......",
-    ".......KAATTTTTTTTTTTTTTTK......",
-    "......KKKKKKKKKKKKKKKKKKKK......",
+    "..KK........KKKKKKKK............",
+    ".KYOK......KRRRRRRMMK...........",
+    "KYRMOK....KRRRRRRRRMMK..........",
+    "KYMMOK...KRRRRRRRRRRMMK.........",
+    ".KYOK...KYYYYYYRRYYYYYOK........",
+    ".KKKK...KOOOOOOOOOOOOOOK........",
+    ".KYOK....KMWWWWWWWWWSMK.........",
+    ".KYOK....KMWMMMWWMMMSMK.........",
+    ".KYOK....KMWWKWWWWKWSMK...KKK...",
+    ".KYOK....KMWKWKWSKWKSMK..KLLGK..",
+    ".KYOK....KMWFWWWSWWFSMK..KLLGGK.",
+    ".KYOK....KMWWWRRRWWWSMK..KKGKK..",
+    ".KYOK....KKKWWWWWWWSKKK..KWWWSK.",
+    ".KYOK.....KKKKWWWSKKKK...KWWWSK.",
+    ".KYOK.....KKKAAWSTTKKK...KYYOK..",
+    ".KYOK..KKRRKAAATTTTTKRRKKKRRMK..",
+    ".KYOK.KRRRMKAATTTTTTKRRRRKRRMK..",
+    ".KYOKKRRRMKATTATTTTTTKRRRKRRMK..",
+    ".KYOKRRRMKATTTATTTTTTTKRRRRRMK..",
+    ".KYOKYYOKKATTTATTTTTTTKKRRRMMK..",
+    "KWWWWSK..KATTTATTTTTTTK.KKKKK...",
+    "KWWWWSK..KATTTATTTTTTTK.........",
+    ".KYOK....KATTTATTTTTTTK.........",
+    ".KYOK....KATTTATTTTTTTK.........",
+    ".KYOK....KATTTATTTTTTTK.........",
+    ".KYOK....KATTTATTTTTTTK.........",
+    ".KYOK....KATTTATTTTTTTK.........",
+    ".KYOK....KATTTATTTTTYYK.........",
+    ".KYOK....KATTTATYYYYTTK.........",
+    ".KYOK....KATYYYYTTTTTTK.........",
+    ".KKKK....KYYTTATTTTTTTK.........",
+    ".........KATTTATTTTTTTK.........",
+    ".........KATTTATTTTTTTK.........",
 };
 // clang-format on
 

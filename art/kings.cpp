@@ -18,12 +18,12 @@ namespace {
 // navy eyes set wide under them, a round nose with a grey tip over a brown moustache, the mouth a
 // dark line, and one brown beard lit by olive strands, outlined, forked in two short locks. An
 // ermine cape collar lies on his sloped shoulders round the beard, a gold chain with a medallion
-// below it. Both arms bend at the elbow, each sleeve blue to its outline with navy folds inside:
-// one fist, raised to the shoulder from a gold cuff, grips a broad pointed sword upright close
-// under the red guard, creased across the fingers, the gold pommel just below; the other hand, from
-// a red cuff, cups an orb, its fingers up one side and the thumb up the other. The sleeves round
-// off at the elbows; the body narrows to a gold belt and on below it toward the waist of his turned
-// twin.
+// below it. Both arms bend at the elbow, each sleeve blue with one long navy fold on its shadow
+// side: one fist, raised to the shoulder from a gold cuff, grips a broad pointed sword upright
+// close under the red guard, creased across the fingers, the gold pommel just below; the other
+// hand, from a red cuff, cups an orb, its fingers up one side and the thumb up the other. Under
+// the elbows a gold belt, and below it the robe falls straight, as wide as the belt, with two
+// navy folds, to the waist of his turned twin.
 constexpr std::string_view KingOfClubs[] = {
     "...K...........KK...............",
     "..KWK.........KYOK..............",
@@ -34,43 +34,43 @@ constexpr std::string_view KingOfClubs[] = {
     ".KWWSK..KOOOOOOOOOOOOOOK........",
     ".KWWSK...KMWWWWWWWWWSMK.........",
     ".KWWSK...KMWMMMWWMMMSMK....K....",
-    ".KWWSK...KMWKNWWWWNKWMK...KYK...",
+    ".KWWSK...KMWNNWWWWNNWMK...KYK...",
     ".KWWSK...KWWWWWSSWWWWSK..KYYYK..",
     ".KWWSK...KWWWWSWWSWWWSK..KKYKK..",
-    "KKWWSKK..KMWKMMDDMMKWMK.KWYOYOK.",
+    "KKWWSKK..KMWMMMDDMMMWMK.KWYOYOK.",
     "KRRRRRK.KKMOMMMKKMMMMMKKKOYOOOK.",
     "KWWWSKKWWWKMOMMMMOMMMKWWKWYOOOK.",
     "KSSSWYOKWWWKMOMMMOMMKWWWKWOOOOWK",
     "KWWWSYOBKWKWKOMKKOMKWKWKSWWWWSSK",
     ".KWSKYOBBKWWKMKWWKMKWWKBBKSWWSK.",
-    ".KYOKBBBNBKWWKWWWWKWWKBNBKRRMK..",
-    "..KK.KBBBNBKKWWWWWWKKBBNBKBNBK..",
-    ".....KBBBNBKBBYYYYNNKBBNBKBNBK..",
-    ".....KBBBNBKBBKYOKNNKBBBNBNBK...",
-    "......KBBBNKKBBKKBNKKBBBNBK.....",
-    ".......KBBNBKBBBBNNKBBBNBK......",
+    ".KYOKBBBNBKWWKWWWWKWWKBBNKRRRK..",
+    "..KK.KBBBNBKKWWWWWWKKBBBNKBBNK..",
+    ".....KBBBNBKBBYYYYNNKBBBNKBBNK..",
+    ".....KBBBBNKBBKYYKNNKBBBNBBNK...",
+    "......KBBBNKKBBKKBNKKBBBNNK.....",
+    ".......KBBBNKBBBBNNKBBBNNK......",
     "........KKKKKBBBBNNKKKKKK.......",
-    "..........KYYYYYYYYOOK..........",
-    "...........KBBNBBBBNBK..........",
-    "............KBNBBBNK............",
-    "............KBBNBBNK............",
-    "............KBBNBBNK............",
-    "............KBBNBBNK............",
-    "............KBBNBBNK............",
-    "............KKKKKKKK............",
+    ".........KYYYYYYYYYYOOK.........",
+    ".........KBBBNBBBBNBBNK.........",
+    ".........KBBBNBBBBNBBNK.........",
+    ".........KBBBNBBBBNBBNK.........",
+    ".........KBBBNBBBBNBBNK.........",
+    ".........KBBBNBBBBNBBNK.........",
+    ".........KBBBNBBBBNBBNK.........",
+    ".........KBBBNBBBBNBBNK.........",
 };
 // King of hearts: a white-haired king under a crown of three fleurons on a gold band set with
 // pearls and a red stone, his face turned three-quarters toward his raised fist: grey brows, the
-// near eye long and navy, the far one a dot at the edge of the face, a nose edge in silver running
-// down to a grey tip that stands out past his cheek, a red lip and no moustache; a pointed beard of
-// white and silver strands. His sword arm is raised: from the shoulder the red sleeve, shaded on
-// its right, goes out to a bent elbow and the forearm angles back up beside his face to a gold cuff
-// and a fist beside the crown, creased across the fingers, the thumb against the gold guard, a
-// maroon grip showing between the fist and the gold pommel; the blade leaves the tall guard behind
-// the crown and comes out past his head on the other side, two pixels deep, white over silver,
-// slanting down in steps to its point above his far shoulder. A blue cape on sloped shoulders, its hem edged in a thin ermine trim;
-// his other arm hangs under it in a red sleeve and turns in at a blue cuff, the hand laid on the
-// gold belt. The tunic narrows to the belt and on below it, one long fold down the robe.
+// near eye long and navy, the far one a dot, a silver nose line down to a grey tip, a small red
+// mouth in a pointed beard of silver lit by white strands. His sword arm is raised: one red
+// sleeve, maroon underneath, from the shoulder up to the elbow and back beside his face to a gold
+// cuff and a fist beside the crown, the thumb against the gold guard, a maroon grip between the
+// fist and the gold pommel; the blade runs behind the crown and comes out past his head on the
+// other side, white over silver, slanting down to its point above his far shoulder. A gold
+// collar lies on his sloped shoulders; his other arm hangs in a red sleeve, turns in at a gold
+// cuff and lays the hand on the gold belt. The red robe, maroon down its right side and in two
+// long folds, narrows from the chest to the belt and runs straight on to the divider, a gold band
+// down its front.
 constexpr std::string_view KingOfHearts[] = {
     "...........K...KK...K...K.......",
     ".........KKYK.KYOK.KOK.KYKKK....",
@@ -78,91 +78,90 @@ constexpr std::string_view KingOfHearts[] = {
     ".........KKYK.KYOK.KOKKKYWWSMYOK",
     ".........KYWYWYRRYWYWOKWYSSSMOOK",
     ".........KOOOOOOOOOOOOWSOWWSKKK.",
-    "..........KSWWWWWWWWSKSKKYYOOK..",
-    "..........KSWDDDWWWDDKKKKRRRMK..",
-    ".......KKKKSWNNWWWWWNK...KRRRMK.",
-    "....KKKWWWKSWWWWWWSWWK....KRRRMK",
-    ".KKKWWWSSSKSWWWWWWWSSDKKKKMRRRMK",
-    "KWWWSSSKKKKSWWWWRRMWKKKRRRRRRRMK",
-    ".KSSKKKBBBKSWSWWSWDDKRRRRRMMMK..",
-    "..KK..KBBBBKWSWWSWDKBRRRMMMKK...",
-    ".....KBBBBBBKSWWSDKBBNMMMKK.....",
-    "....KBBBBBBBBKWWSKBBBNNKK.......",
-    "...KBBBBBBBBBBKSKBBBBNNK........",
-    "...KBBBBBBBSWSWKSWSWSNNK........",
-    "...KSWSWSWSKRRRRRRRRRMMK........",
-    "...KRRRMMKRRRRRRRRRMMK..........",
-    "...KRRRMMKRRRRRRRRMMK...........",
-    "....KRRMMKRRRRRRRRMK............",
-    ".....KRMMKKRRRRRRRMK............",
-    "......KBNWWSKRRRRRMMK...........",
-    "......KBWWSWSYYYYYYOK...........",
-    ".......KKKWSOOOOOOOOOOK.........",
-    "........KRRRRRMRRRRRRMK.........",
-    ".........KRRRRMRRRRRMK..........",
-    "..........KRRRRMRRRRMK..........",
-    "..........KRRRRMRRRRMK..........",
-    "..........KRRRRRMRRRMK..........",
-    "..........KRRRRRMRRRMK..........",
-    "..........KRRRRRRMRRMK..........",
+    "..........KWWWWWWWWWSKSKKYYOOK..",
+    "..........KWDDDWWWDDSKKKKRRRMK..",
+    ".......KKKKWWNNWWSWNSK...KRRRMK.",
+    "....KKKWWWKWWWWWWSWWSK....KRRRMK",
+    ".KKKWWWSSSKSWWWWWSDWSKKKKKRRRRMK",
+    "KWWWSSSKKKKSSWSSRRSSKKKRRRRRRRMK",
+    ".KSSKKK...KSSWSSWSSDKRRRRRRRMMK.",
+    "..KK....KKKKSWSSWSDKRRRRRMMMKK..",
+    "......KKYYYYKSSWSDKYRRRRMMKK....",
+    "....KKYYYYYRRKSWSKYYRRRRMKK.....",
+    "..KKYYRMKRRRRRKSKRRRRRRMMK......",
+    "..KRRRRMKRRRMRRRRRMRRRRMMK......",
+    "..KRRRRMKRRRMRRRRRMRRRMMK.......",
+    "..KRRRRMKRRRMRRRRRMRRRMMK.......",
+    "..KRRRRMKRRRMRRRRRMRRMMK........",
+    "..KRRRRMYKRRMRRRRRMRRMMK........",
+    "...KRRMYOWWSKRRRRRMRRRMK........",
+    "....KKKKOWWSYYYYYYYYYYOK........",
+    "........KKKKOOOOOOOOOOOK........",
+    ".........KRRMRRYORMRRMK.........",
+    ".........KRRMRRYORMRRMK.........",
+    ".........KRRMRRYORMRRMK.........",
+    ".........KRRMRRYORMRRMK.........",
+    ".........KRRMRRYORMRRMK.........",
+    ".........KRRMRRYORMRRMK.........",
+    ".........KRRMRRYORMRRMK.........",
+    ".........KRRMRRYORMRRMK.........",
 };
 // King of spades: a long, narrow full face under a tall open crown of three slender spikes, a
-// fuchsia stone on its band and a braided brim wider than the head. A lined brow over heavy
-// straight grey brows, deep-set black eyes in grey hollows, a long silver nose with a dark tip, a
-// thin maroon mouth pressed shut, and a long outlined beard, two silver strands and a grey parting,
-// broad at the cheeks and tapering to a point at his chest. His purple mantle, gold on the
-// shoulders, closed down the front by a thin fuchsia edge from under the beard; it draws in to a
-// gold belt with a fuchsia stone at the buckle and flares below it to a fuchsia hem along the
-// divider. One arm akimbo: the purple sleeve, lit in fuchsia, runs down and out to the elbow, the
-// forearm comes back from it to a gold cuff and a fist on his hip. The other fist, from a gold
-// cuff, grips a long narrow sword close under the guard, creased across the fingers, with the gold
-// pommel just below it; the blade leans out to the upper right.
+// fuchsia stone on its plain gold band. Heavy straight grey brows over black eyes, a long silver
+// nose, a thin maroon mouth pressed shut, and a long outlined beard, silver strands and a grey
+// parting, broad at the cheeks and tapering to a point at his chest. A gold collar lies on his
+// sloped shoulders; his purple mantle is lit in fuchsia on the left and down two long folds. His
+// right arm hangs to the elbow and the forearm, lit along its top, comes across to a gold cuff and
+// a hand laid on the gold belt, whose buckle carries a fuchsia stone. His left sleeve, lit along
+// its inner edge, ends in a gold cuff and a fist that grips an upright sword: the grip shows
+// between the fist and the broad gold guard above it and again below the fist over the gold
+// pommel. Under the belt the robe draws in a little on its way to the divider.
 constexpr std::string_view KingOfSpades[] = {
-    "...........K...K...K.........K..",
-    "..........KYK.KYK.KOK.......KWK.",
-    "..........KYK.KYK.KOK......KWSK.",
-    "..........KYK.KYK.KOK......KWSK.",
-    "..........KYYKYYYKYOK......KWSK.",
-    ".........KKYYYYFYYYOKK.....KWSK.",
-    ".........KYOYOYOYOYOOK.....KWSK.",
-    ".........KKDWSSSSSWDKK....KWSK..",
-    "..........KDDDDWDDDDK.....KWSK..",
-    "..........KWDKSWSKDSK.....KWSK..",
-    "..........KWWDWSWDWSK.....KWSK..",
+    "...........K...K...K.......KK...",
+    "..........KYK.KYK.KOK.....KWSK..",
+    "..........KYK.KYK.KOK.....KWSK..",
+    "..........KYK.KYK.KOK.....KWSK..",
+    "..........KYYKYYYKYOK.....KWSK..",
+    ".........KKYYYYFYYYOKK....KWSK..",
+    ".........KYYYYYYYYYOOK....KWSK..",
+    ".........KKWWWWWWWWSKK....KWSK..",
+    "..........KWDDDWDDDSK.....KWSK..",
+    "..........KWWKWSWKWSK.....KWSK..",
     "..........KWWWWSWWWSK.....KWSK..",
-    "..........KSWWWDSWWSK....KWSK...",
-    ".......KYYKDWKMMMKWDKYYK.KWSK...",
-    ".....KYYFKWWSWWDWWSWSKPYKKWSK...",
-    "...KFPPPPKWWSWWDWWSWSKPPYKWSK...",
-    "..KFPPPFFPKWSWWDWWSSKPPPPKWSK...",
-    ".KFPPPFPFFPKSWWDWWSKPFPKKKKKKKK.",
-    "KFPPPFPPKKKPKWWDWSKPPFKYYYYYOOOK",
-    "KPPPKKKKKWWKPKWDSKPPFKYYWWWWSKKK",
-    "KFFFFFYOWWWWKPKSKPPPPPYOWWSSSK..",
-    "KPPPPPYOWSSSKPFKFPPPPPYOWWWWSK..",
-    ".KKKKKKKKWSKPPFKPPPPPKKKKSWSK...",
-    ".........KKKPPFFPPPPK....KYOK...",
-    "...........KYYYFYYOOK.....KK....",
-    "..........KPPPFFPPPFPK..........",
-    ".........KFPPPFFPPPPFPK.........",
-    "........KFFPPPFFPPPFFFFK........",
-    "........KFPPPFPFPPFFPPPK........",
-    "........KFPPFFPFPPPPPPPK........",
-    "........KFFFPPPFPPPPPPPK........",
-    "........KFPPPPPFPPPPPPPK........",
-    "........KFPPPPPFPPPPPPPK........",
+    "..........KWWWWSWWWSK.....KWSK..",
+    "........KKKWWWWSWWWSKKK...KWSK..",
+    "......KKYOKWWWMMMWWSKYYKK.KWSK..",
+    "....KKYYOKWWSWWDWWSWSKYOOKKWSK..",
+    "..KKFFPPPKWWSWWDWWSWSKFPPKKWSKK.",
+    ".KFPPPFPPPKWSWWDWWSSKFPPKYYYYOOK",
+    ".KFPPPFPPPPKSWWDWWSKPFPPKKKMMKK.",
+    ".KFPPPFPPPPPKWWDWSKPPFPPYOWWWSK.",
+    ".KFPPPFPPPPPPKWDSKPFPFPPYOWWWSK.",
+    ".KFFFFFFPPPPPPKSKPFPPFPPYOWWSSK.",
+    ".KPPPPPPYWWWSPPKPPFPPPKKKKKMMK..",
+    "..KKKKKKYWWSYYYFFYYYYOOK..KYYK..",
+    ".........KFFPPPFPPFPPPK....KK...",
+    ".........KFFPPPFPPFPPPK.........",
+    ".........KFFPPPFPPFPPK..........",
+    ".........KFFPPPFPPFPPK..........",
+    "..........KFPPPFPPFPPK..........",
+    "..........KFPPPFPPFPPK..........",
+    "..........KFPPPFPPFPPK..........",
+    "..........KFPPPFPPFPPK..........",
+    "..........KFPPPFPPFPPK..........",
+    "..........KFPPPFPPFPPK..........",
 };
 // King of diamonds: an old king in profile, facing left, a gold circlet of three yellow points set
-// with red and blue stones; his dark grey hair shows as a band behind an ear under the circlet. A
-// straight forehead, a heavy grey brow over a deep-set eye in a grey hollow, a hooked nose ending
-// in a one-pixel tip, a drooping grey moustache over a red lip, and a short pointed beard in silver
-// and grey strands under the jaw. An ermine collar round the neck, an aqua edge down the front of
-// his teal mantle, the mantle lit in aqua on the left and along its folds, to an aqua hem that
-// follows the divider. His near arm bends out at the elbow, the forearm, lit along its top, comes
-// back in to a gold cuff, the hand, outlined, laid over the gold belt. His far arm reaches back to
-// an axe held upright behind him: the fist round the haft, the haft showing above and below; at the
-// top of the haft, clear of his head, a crescent blade, its back on the haft and its curved edge,
-// white and silver, turned toward him.
+// with red and blue stones; his grey hair shows behind a white ear under the circlet. A straight
+// forehead, a heavy grey brow over a deep-set eye, a nose standing two pixels out to a grey tip,
+// a silver moustache drooping over a red lip, and a pointed beard of white and silver strands
+// jutting forward under the jaw, a short neck behind it. A gold collar on his sloped shoulders; his
+// teal mantle is lit in aqua along its left edge and down two long folds. His near arm hangs to
+// the elbow and the forearm, lit along its top, comes across to a gold cuff and a hand laid on the
+// gold belt. His far arm reaches back to an axe held upright behind him: the fist round the haft
+// from a gold cuff, the haft showing above and below it; at the top of the haft, clear of his
+// head, a crescent blade, its back on the haft and its curved edge, white and silver, turned
+// toward him. Under the belt the robe draws in a little on its way to the divider.
 constexpr std::string_view KingOfDiamonds[] = {
     "..........K...K...K.....K....KK.",
     ".........KYK.KYK.KYK...KWK..KOMK",
@@ -170,33 +169,33 @@ constexpr std::string_view KingOfDiamonds[] = {
     ".........KYRYYBYYROK..KWSDKKKOMK",
     ".........KOOOOOOOOOK..KWSDDDKOMK",
     ".........KWWWWWSDDDK..KWSDDDKOMK",
-    ".........KDDDWWSWSDK..KWSDDDKOMK",
-    ".........KWKDWWSKSDK..KWSDKKKOMK",
-    "........KWWDWWWSWSDK...KWSK.KOMK",
-    ".......KWWWWWWWSSDDK...KWK..KOMK",
-    ".......KSKWWWWWWSDDK....K...KOMK",
-    ".........KDDDWWWWSDK........KOMK",
-    ".........KRSDSDSDKSK........KOMK",
-    ".........KSDSDSDKWSK........KOMK",
-    "..........KDSDKWWWSK........KOMK",
-    "...........KSKWWWWSK........KOMK",
-    "..........KWSWKWWSWSK.......KOMK",
-    "........KATAKATTTTTTKKK.....KOMK",
-    "......KAATKTATAAAAAATTTKK.KKWWMK",
-    ".....KAATTKTKTTTTTTTAAAAAYOWWWWK",
-    ".....KATTTKTATTTATTTTTTTTYOWSSSK",
-    "....KATKKKKKKKKKTATTTTTTTYOWWWSK",
-    "....KAAAAAAYWWSKTTATTTTTKKKSWSKK",
-    ".....KTTTTTOWWSKYYYKKKKKK..KKOMK",
-    "......KKKKKOWSKOOOOOK........KK.",
-    ".........KAAKKTTTTTTTK..........",
-    ".........KAATATTTTTTTTK.........",
-    "........KAATTATTTTTAAAAK........",
-    "........KAATTATTAAAAAAK.........",
-    "........KATTAAAAAAAAAAK.........",
-    "........KAAAAAAAAAAAAK..........",
-    "........KKKKKKKKKKKKKK..........",
-    "................................",
+    ".........KDDDWWSDDDK..KWSDDDKOMK",
+    ".........KWKWWWSWSDK..KWSDKKKOMK",
+    "........KWWWWWWSWSDK...KWSK.KOMK",
+    ".......KWWWWWWWSDDDK...KWK..KOMK",
+    ".......KDWWWWWWSDDDK....K...KOMK",
+    "........KSSSWWWSDK..........KOMK",
+    "........KRSSWWWSK...........KOMK",
+    ".......KWWSWWSKWSK..........KOMK",
+    ".......KWWSWSKKWSKKKK.......KOMK",
+    "........KWSSKYYYYYOOKK......KOMK",
+    ".......KAKSKAATTTTTTTTKK....KOMK",
+    "......KAATKATTTTTTTTTTTTKKKKKOMK",
+    ".....KATTATTTTTATTTTTATTTTYWWWSK",
+    ".....KATTATTTTTATTTTTATTTTYWWWSK",
+    ".....KAAAATTTTTATTTTTATTTTYWWSSK",
+    ".....KTTTYWWSTTATTTTTKKKKKKKKOMK",
+    "......KKKYWSYYYYYYYYOOK.....KOMK",
+    ".........KAATTTATTTTTTK......KK.",
+    ".........KAATTTATTTTTTK.........",
+    ".........KAATTTATTATTK..........",
+    ".........KAATTTATTATTK..........",
+    "..........KATTTATTATTK..........",
+    "..........KATTTATTATTK..........",
+    "..........KATTTATTATTK..........",
+    "..........KATTTATTATTK..........",
+    "..........KATTTATTATTK..........",
+    "..........KATTTATTATTK..........",
 };
 // clang-format on
 

@@ -13,177 +13,176 @@ namespace {
 // headgear down to below the divider's lowest step (rows under the divider do not show).
 
 // clang-format off
-// Queen of clubs: her face turned toward the tulip, her eyes glancing up at it under black lid
-// lines, thin maroon brows, a silver nose edge and small lips set toward the turned side, a
-// rounded chin, under a three-pointed gold crown, auburn hair falling to her shoulders; her
-// sleeve rises from its shoulder to a gold cuff and a fist round the short stem just under the
-// tulip, the stem showing above and below it, the sleeve edged in blue with navy folds inside; a
-// red cloak lined in gold thrown over her other shoulder and arm; a blue bodice shaded navy, a
-// gold girdle drawn in to a point at the waist, over a blue skirt, blue all along the divider.
+// Queen of clubs: a mature queen in three-quarter view, turned toward her tulip: two-pixel brows
+// and a lidded near eye, the far eye smaller beside the silver ridge of her nose, her far cheek cut
+// by the hair, small lips set toward the turned side, under a three-pointed gold crown; auburn hair
+// parted under the crown, maroon lit in red along two long locks that fall on her near shoulder;
+// her far arm bends at the elbow and rises to a gold cuff and a fist round the tulip's stem, the
+// stem showing above and below the fist; her near sleeve hangs to a gold cuff and a hand laid on
+// her hip at the girdle; a blue gown shaded navy on its far side and in long folds, gold only at
+// the neckline and the girdle, falling straight to the divider.
 constexpr std::string_view QueenOfClubs[] = {
     "............K..KK..K............",
     "...........KYKKYYKKYK...........",
     "..........KYYYYYYYYYOK..........",
-    "..........KYRYYBBYYROK..........",
-    ".........KMKKKKKKKKKKMK..K.K.K..",
-    "........KRMRKWWWWWSKMMRKKYKYKOK.",
-    "........KRMKWWWWWWWSKMRKKYYYYOK.",
-    ".......KRRMKWWMMWWMSKMRMKYYYYOK.",
-    ".......KRRMKWKKKWKKSKMRMKYYYYOK.",
-    "......KRRRMKWWWNWWNSKMRMKYYYOOK.",
-    "......KRRRMKWWWWWSWSKMRMMKYOOK..",
-    "......KRRRMKWWWWSSWSKMRMMKKLK...",
-    "......KRRRMRKWWWRMSKMMRMMKKWWK..",
-    ".....KRRRRMRRKWWWSKMMMRMMKWWWSK.",
-    ".....KRRRRMRRKKKKKMMMMRMKKWSWYYK",
-    "....KRRRRRMRRRKWSKMMMRMKBBKLKNBK",
-    "...KRRRRRRMRRKBWSNKMMRMKBBBKBNBK",
-    "..KRRRRRRMRRKYRYRYOKMMKBBBNBBNBK",
-    "..KRRRRRMRRKBBBBBBBBBBNNKBBNBNBK",
-    ".KRRRRRMRRRKBBBBBBBBBNNKBBNBBNBK",
-    ".KRRRRRMRRRKYBBBBBBBNNKBBBNBBNBK",
-    "KRRRRRMRRRRKBYBBBBBNYKBBBNBBNBK.",
-    "KRRRRRMRRRKBBBYBBBBYNKKKKKKKKK..",
-    "KRRRRMRRRRKBBBBYBBYBNNNK........",
-    ".KRRRMRRRRKBBBBBYYBBBNNNK.......",
-    "..KYRMRRRRKBBBBBNBBBBNNNNK......",
-    "...KYYRRRRRKBBBBNBBBBBNNK.......",
-    "....KKYYRRRKBBBBNBBBBBNK........",
-    "......KKYYYKBBBBBBBBBNNK........",
-    "........KKKKBBBBBNBBBBNK........",
-    "........KBBBBBBBBNBBBBNK........",
-    ".......KBBBBBBBBNBBBBNK.........",
+    "..........KYRYYBBYYROK...K.K.K..",
+    ".........KKKKKKKKKKKKKK.KYKYKOK.",
+    "........KRRRMMMMWMMMMMK.KYYYYOK.",
+    "........KRMMKWWWWWWSKMK.KYYYYOK.",
+    ".......KRMRMKWMMWWMSKMMK.KYYYOK.",
+    ".......KRMRMKWKNWWNSKMMK.KYYOOK.",
+    ".......KRMRMKWWWWSWSKMMK..KYOK..",
+    ".......KRMRMKWWWWWDSKMMK..KKGKK.",
+    ".......KRMRMKWWWRMWKMMMK.KWWWSK.",
+    "......KRMRMMMKWWWWSKMMMK.KWWWSK.",
+    "......KRMRMMMMKWWSKMMMMK.KWWSSK.",
+    "......KRMRMMMMKWSKMMMMMKYYYOGK..",
+    "......KRMRMMKYWWSYKBBBNKBBBNGK..",
+    ".....KRMRMMKBBYYYBBBBBNNKBBBNK..",
+    "....KBKRMMKBBBBBBBBBBBBNNKBBNK..",
+    "....KBBKMKBBBBBBBBBBBNKBBBBBNK..",
+    "....KBBBKBBBBBBNBBBBBNKBBBBNNK..",
+    "....KBBBNKBBBBBNBBBBNNKKKKKKK...",
+    "....KBBBNKBBBBBNBBBBNNK.........",
+    "....KBBBNKBBBBBNBBBBNNK.........",
+    "....KBBBNKBBBBBNBBBBNNK.........",
+    ".....KBYWWWSBBBNBBBBNNK.........",
+    ".....KYYWWSKYYYYYYYYYOK.........",
+    "......KKKKBBNBBNBBBBNNK.........",
+    ".........KBBNBBNBBBBNNK.........",
+    ".........KBBNBBNBBBBNNK.........",
+    ".........KBNBBBNBBBBNNK.........",
+    ".........KBNBBBNBBBBNNK.........",
+    ".........KBNBBBNBBBBNNK.........",
     "................................",
 };
-// Queen of hearts: a young, round frontal face, wide-open blue eyes with a black lash at each outer
-// corner under fair golden brows, a nose of two silver strokes, small closed red lips shaded maroon
-// and a rounded chin, under a gold crown on a red jewelled band, golden hair falling in strands;
-// her raised fist holds a red rose, thumb over the stem, the stem showing above it and across her
-// cuff; the other blue sleeve comes from its shoulder down to a gold cuff bent in toward her and a
-// small outlined hand laid on her bodice just below it; a red gown shaded maroon on the right and in its folds, a
-// gold chain with a ruby at the neckline running down it twisted like a cord.
+// Queen of hearts: a young, frontal queen with fair golden hair falling in strands to her
+// shoulders, olive brows over blue eyes lashed in black at their outer corners, a nose of one silver
+// stroke and small red lips, under a gold crown on a red jewelled band; her near arm bends at the
+// elbow and raises a red rose, its stem showing above and below her fist; the far blue sleeve hangs
+// to a gold cuff and a hand laid on her gown, shading it in maroon below; a red gown shaded maroon
+// on its far side, a gold chain with a ruby at the neckline and a gold girdle, two maroon folds
+// parting down the skirt to the divider.
 constexpr std::string_view QueenOfHearts[] = {
     "...............KK...............",
     "...........K..KYYK..K...........",
     "..........KYK.KRRK.KYK..........",
     ".........KKYYKKYYKKYOKK.........",
-    "........KOKRYRRYRRYRMKOK........",
-    "........KOKKKKKKKKKKKKOK........",
-    "........KOYYKWWWWWWSKOOK........",
-    "..KKK..KYOYKWOOWWWOOSKOK........",
-    ".KRRMK.KYOYKWKWWWWWKSKOYK.......",
-    "KRMRRMKKYYOKWBBWSWBBSKYOK.......",
-    "KRRMRMKKYYOKWWWSSWWWSKYOYK......",
-    "KMRRMMKKOYOKWWWWWWWWSKYOOK......",
-    ".KMMMK.KOYYKWWWRRMWWSKOYOK......",
-    "..GL...KOYYOKWWWWWWSKYOYOK......",
-    "..KLK..KYOYYOKWWWWSKYYOYOK......",
-    ".KWWSK.KYOYYOYKSSKYYYOYYOK......",
-    "KWSWSK.KYYOYYOKWSKYYYOYYOK......",
-    ".KWSK.KBKYOKWWWWWWWSKYOYKBBK....",
-    "KYYLOKBBNYKRYWWWWWWYSRKYKBBBK...",
-    "KBBGNKBBNRRRWYWWWWYSRMMMKBBBNNK.",
-    "KBBBNKBBNRRRWWYRMYRRRMMKBBBNNNK.",
-    "KBBBBBBBNRRRRRMYORRRRMKBBNNBK...",
-    ".KBBNNNNNKRRRMOYRRRMKBBBNBK.....",
-    "..KKKKRRRMRRRRMYORKYYYOKMK......",
-    ".....KRRRMRRRRMOYKWWWSKMMK......",
-    ".....KRRRMRRRRMYORKWSKMMK.......",
-    "......KRRMRRRRMYORRKKMMK........",
-    "......KRRMRRRRMOYRRRRMMK........",
-    ".......KRMRRRRMYORRRRMMK........",
-    ".......KRMRRRRMOYRRRRMMK........",
-    "........KMRRRRMYORRRRMMK........",
-    "........KMRRRRMOYRRRRMMK........",
+    "........KYKRYRRYRRYRMKOK........",
+    "........KYKKKKKKKKKKKKOK........",
+    ".......KYYOKWWWWWWWSKYOK........",
+    "..KK...KYYOKWWWWWWWSKYOK........",
+    ".KRRK..KYYOKWOOWWOOSKYOK........",
+    "KRMRMK.KYYOKWKBWWBKSKYOK........",
+    "KRRMMK.KYYOKWWWWWWWSKYOK........",
+    ".KMMK..KYYOKWWWWSWWSKYOYK.......",
+    "KGLLK.KYYYOKWWWRMWWSKYOYK.......",
+    "KGKKKKKYOYYOKWWWWWSKYOYOK.......",
+    "KWWWSKKYOYYOYKWWWSKYYOYOK.......",
+    "KWWWSKKYOYYOYYKWSKYYOYYOK.......",
+    "KGYYYKKBBYOYKYWWWSYKYOYBBK......",
+    "KGBBNKBBNKRRYYYRMYYYMMKBBBNK....",
+    ".KBBNKBBNKRRRRRRRRRRMMKBBNNK....",
+    ".KBBBBBBNKRRRRRRRRRRMMKBBNNK....",
+    "..KKKNNNNKRRRRRRRRRRMMKBBNNK....",
+    ".....KKKKKRRRRRRRRRRMMKBBNNK....",
+    ".........KYYYYYYYYYYYOKBBNNK....",
+    ".........KRRRRMRRRKKKYOBBNNK....",
+    ".........KRRRRMRRKWWWSYONNK.....",
+    ".........KRRRRMRRKWWSYKKKK......",
+    ".........KRRRMRRRMMMMMK.........",
+    ".........KRRRMRRRMRRMMK.........",
+    ".........KRRRMRRRMRRMMK.........",
+    ".........KRRMRRRRMRRMMK.........",
+    ".........KRRMRRRRMRRMMK.........",
+    ".........KRRMRRRRMRRMMK.........",
     "................................",
 };
 // Queen of spades: an older, stern queen in three-quarter view, turned toward her sceptre: heavy
-// brows darkening toward her nose over small deep-set navy eyes, the far eye close to the long
-// silver ridge of her nose, whose tip breaks the edge of her face; her far cheek and jaw in
-// silver shade, grey lines under the near eye and down her cheek, pressed maroon lips turned
-// down at the corner, a long jaw, under a spiked crown; silver hair greying on its shaded side,
-// one strand line each side, and a pleated white ruff; one bare fist holds a small aqua flower to
-// her breast, thumb over the stem, the other grips the gold sceptre at her side at the end of its
-// own sleeve; a purple gown with puffed fuchsia shoulders narrowing to the elbow, red cuffs and a
-// gold stomacher; the gown falls straight at both sides to the divider and is lit in fuchsia
-// along it, so the divider is the one line there.
+// straight black brows over small navy eyes, a long silver nose ridge, a grey line under
+// the near eye and down her cheek, pressed maroon lips turned down at one corner, a narrow chin on a
+// short neck, under a spiked crown; long black hair falling straight past her shoulders, a silver
+// sheen down its lit side; a gold necklace with a ruby; her near arm bends across her waist to a gold
+// cuff and a fist round the stem of a small aqua flower held to her breast, the stem above and below
+// the fist; the other sleeve reaches out to a gold cuff and a fist round the gold sceptre's shaft;
+// a purple gown lit in fuchsia on the left and in long folds, a gold panel down its front, falling
+// straight to the divider.
 constexpr std::string_view QueenOfSpades[] = {
     "...........K...KK...K......KK...",
     "..........KYK.KYYK.KYK....KYYK..",
     "..........KYYKYYYOKYOK....KAAK..",
     "..........KYYYYYYYYYOK.....KK...",
     ".........KKYAYYRRYYAOKK...KYYK..",
-    "........KSKKKKKKKKKKKKDK...KYK..",
-    "........KSSDDKWWWWWSKSDK...KYK..",
-    "........KSSDDKWWWWWWSKDK...KYK..",
-    ".......KSSDKDKWDKKWKSKSDK..KYK..",
-    ".......KSSDKDKWWNWSNSKSDK..KYK..",
-    "......KSSDDKDKWWDWSWSKDDK..KOK..",
-    "......KSSDKDDKWDWWSWWWKDK..KYK..",
-    "......KSSDKDDKWWDWWSSKSDK..KYK..",
-    "......KSDDKDDKWWWMMKSKKDK..KYK..",
-    ".......KSSKDDKWWWWSSKDDK...KYK..",
-    "........KSDKWSKWWWSKWSWK...KOK..",
-    "...KFFFPKWSWWSWKKKKSWWSKFFPKYK..",
-    "..KFFFPPKWSWWSWWSWWSWWSKFFPKYK..",
-    ".KFFFPPPPPKAKYYYYYYOPPPPFFPKYK..",
-    ".KFFPPPPPKAYAKYYYYYOPKFPPFPKOK..",
-    "..KFFPPPPPKAKYYYYYOPPKFPPRKWWK..",
-    "..KFPFFFFKKGWPKYYYOPPKFPPRWWWSK.",
-    "..KFPPPPPRWWWSKYYOPPPKFFPRWSWSK.",
-    "...KFPPPPRWWSPKYYOPPPKFFFKKSYK..",
-    "...KFFFFFFFGPPYYOPPPPPPFFK.KK...",
-    "..KFPPPPPPPGPPYYOPPPPPFPPK......",
-    "..KKKFPPPPPPPPPYOPPPPFPPPK......",
-    "......KFPPPPPPPYOPPPFFFP........",
-    "......KFFPPPPPPYYFFFFPPK........",
-    "......KFFPPPFFFYYPPFPPPK........",
-    "......KFPFFFPPPYYPPPPPPK........",
-    "......KFPPFPPPPYPPPPPPPK........",
-    ".........KKKKKKKKKKKKKK.........",
+    "........KDSKKKKKKKKKKKKK...KYK..",
+    ".......KDSKKWWWWWWWWSKDK...KYK..",
+    ".......KDSKKWKKKWWKKSKDK...KYK..",
+    "......KDSDKKWWNWWSWNSKDK...KYK..",
+    "......KDSDKKWWDWWSWWSKDK...KYK..",
+    "......KDSDKKWDWWWSSWSKDK...KYK..",
+    "......KDSDKKWDWWWSKWSKDK...KOK..",
+    ".....KDSDKKKWWWWWWWWSKDK...KYK..",
+    ".....KDSDKKKWWWWMMWWSKDK...KYK..",
+    ".....KDSDKKKKWWMWWWSKKDK...KYK..",
+    ".....KDSDKKK.KWWWWSK.KDK...KYK..",
+    ".....KDSDKKK..KWWSK..KDK...KYK..",
+    ".....KDSDKKKKKYRYOKKKKK....KYK..",
+    "......KDSKFFPPPYOPPFPPPK...KYK..",
+    "......KFFPKAKPPYOPPFPPPPPKKKYK..",
+    ".....KFFPKAYAKPYOPPPFPPPPYOWWSK.",
+    "....KFFPPPKAKPPYOPPPFPPPPYOWWSK.",
+    "...KFFPPPPKGKPPYOPPPFPPPPYOWWSK.",
+    "...KFFFFYOWWSKPYOPPPFKKKKKKKYK..",
+    "...KPPPPYOWWSKPYOPPPPPPPK...K...",
+    "....KKKKKKKGKPPYOPPPPPPPK.......",
+    ".......KFPPFPPPYOPPPFPPPK.......",
+    ".......KFPPFPPPYOPPPFPPPK.......",
+    ".......KFPPFPPPYOPPPFPPPK.......",
+    ".......KFPPFPPPYOPPPFPPPK.......",
+    ".......KFPPPFPPYOPPPFPPPK.......",
+    ".......KFPPPFPPYOPPPFPPPK.......",
+    ".......KFPPPFPPYOPPPFPPPK.......",
 };
-// Queen of diamonds: a young queen looking down, black lids over navy pupils set toward her flower,
-// fine grey brows, a silver nose and small red lips, under a small coronet with a ruby drop; long
-// blue hair falling in navy folds past her shoulders; her near arm rises in a teal sleeve lit in
-// aqua to a gold cuff and a fist, silver on its far side, round the stem of a yellow flower with a
-// red heart raised beside her cheek, the stem showing above and below it; her other slim sleeve
-// hangs to a gold cuff at her gold girdle, dotted in red, the hand hidden in it; a teal gown lit in
-// aqua down its left side and in two folds meeting at the point of her bodice, drawn in at the
-// girdle and flaring below it, aqua along the divider.
+// Queen of diamonds: a calm young queen in three-quarter view turned away from her flower, heavy
+// black lids over downcast navy eyes, fine grey brows, a silver nose and small red lips, a round
+// chin on a short neck, under a small coronet with a ruby; fair hair parted under it and falling in
+// gold locks shaded olive past her shoulders; her near arm rises in a teal sleeve lit in aqua to a
+// gold cuff and a fist round the stem of a blue cornflower, the stem above and below the fist; her
+// other sleeve hangs to a gold cuff and a hand laid on her skirt; a teal gown lit in aqua on the
+// left and in two long folds, drawn in at a gold girdle and falling straight to the divider.
 constexpr std::string_view QueenOfDiamonds[] = {
     "................K...............",
-    "...............KRK..............",
-    "...........KKKKRRMKKKK..........",
-    "..........KYYYYKMKYYYOK.........",
-    "..........KYYRYYYYYRYOK.........",
-    "........KBKKKKKKKKKKKKKK........",
-    ".......KBBNBKWWWWWSKBNBK........",
-    "......KBBBBKWWWWWWWSKNBK........",
-    ".....KBNBBBKWDDWWWDDSKBKKKKK....",
-    ".....KBBBNBKWWWWWWWWSKBKKYYYK...",
-    "....KBNBBNBKWKKWWWKKSKBKYYRYOK..",
-    "....KBNBBNBKWWNWSWWNSKBKYRMROYK.",
-    "....KBBBNBBKWWWWSWWWSKBKOYROOK..",
-    "....KBBBNBBBKWWRRMWSKNBKKKLKK...",
-    "....KBBBNBBNBKWWWWSKBNBKKWLSK...",
-    "....KBBNBBNBBBKWWSKBBNBKKWWSK...",
-    "...KBBBNBBNBBBKWSSKBNBKKKWSYYK..",
-    "...KBBBNBBBKYYYYYYYOKKTKKLKYAK..",
-    "..KAKKNKNKATTATTTTTAOKAKKLKYATK.",
-    "..KAAKKKKAATTATTTTTATOKATKKYATK.",
-    ".KAATTKKAATTTTATTTATTTOKATTAATK.",
-    ".KAATTKAATTTTTATTTATTTTKAATTTK..",
-    ".KAATTKAATTTTTTATATTTTTKKAATK...",
-    "..KAATKAATTTTTTATATTTTTKKKKK....",
-    "...KAATTKATTTTTTATTTTTK.........",
-    "....KYYOKATTTTTTATTTTK..........",
-    "....KKKKKYRYRYRYRYRYOKK.........",
-    "........KATATTATTTATAAAK........",
-    "........KATTTATTAAAATTTK........",
-    "........KATTAAAATTTTTTTK........",
-    "........KAAATTTTTTTTTTTK........",
-    "........KAATTTTTTTTTTTTK........",
-    "................................",
+    "...........K...KRK...K..........",
+    "..........KYK.KYMYK.KOK.........",
+    "..........KYYYYYYYYYYOK.........",
+    "..........KKKKKKKKKKKKK.........",
+    ".........KYYYYYOYYYYYYOK........",
+    ".......KYKWWWWWWWWSKYYOK........",
+    "......KYYKDDWWDDDWSKYYOK........",
+    ".....KYYOKWKWWKKWWSKYYYOK.KKK...",
+    ".....KYYOKWNSWWNWWSKYYYOKKBBNK..",
+    ".....KYYOKWWSWWWWWSKYYYOKKBYNK..",
+    "....KYYYOKWSSWWWWWSKYYYOKKBNNK..",
+    "....KYYYOKWWWWWWWWSKYYYOK.KLK...",
+    "....KYYYOKWWRRMWWWSKYOKKKKKLKK..",
+    "....KYYYOKKWWWWWWSKYOKATYOWWSK..",
+    "....KYYYOKYKWWWWSKYOKATTYOWWSK..",
+    ".....KYYOKYYKWWSKYOKATTTYOWWSK..",
+    ".....KYYOKKKYYYOKKAATTTTKKKLK...",
+    "......KOKKAATTTATTTATTTK..KLK...",
+    "......KAATTTTTTATTTATTTK...K....",
+    ".....KATTATTTTTATTTATTTK........",
+    "....KATTATTTTTTATTTATTTK........",
+    "....KATTTATTTTTATTTATTTK........",
+    "....KATTTATTTTTATTTATTTK........",
+    "....KATTKYYYYYYYYYYYYYOK........",
+    "....KATTKOOOOOOOOOOOOOOK........",
+    "....KYYOKATTTTATTTATTTTK........",
+    ".....KWWWSTTTTATTTATTTTK........",
+    "......KWSATTTTATTTATTTTK........",
+    ".......KKATTTTATTTATTTTK........",
+    "........KATTTTATTTATTTTK........",
+    "........KATTTTATTTATTTTK........",
+    "........KATTTTATTTATTTTK........",
 };
 // clang-format on
 
