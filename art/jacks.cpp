@@ -16,11 +16,11 @@ namespace {
 // Jack of clubs: a young round face seen from the front, small wide-set eyes under light olive
 // brows, a nose with a darker tip and a small mouth, fair hair to the jaw under a flat red cap with
 // a maroon brim and a long thin green feather laid along its crown; a yellow falling collar coming
-// to a point over a gilt placket; sloped shoulders and a blue doublet with two long navy folds and
-// its right side in shadow, narrowing to a gilt belt that follows the divider, clasped in red; an
-// arrow held up in a fist at the end of the raised sleeve, the shaft above and below the fingers,
-// its red fletching low beside him; the other arm akimbo, elbow out, its red cuff running into a
-// hand that rests on his hip.
+// to a point over a short gilt placket; sloped shoulders and a blue doublet, its right side in
+// shadow and two long navy folds slanting in toward the waist, tapering from the pit of the raised
+// arm to a gilt belt that follows the divider, clasped in red; an arrow held up in a fist at the
+// end of the raised sleeve, the shaft above and below the fingers, its red fletching low beside
+// him; the other arm akimbo, elbow out, its red cuff running into a hand that rests on his hip.
 constexpr std::string_view JackOfClubs[] = {
     ".........KKKKKKKKKKK........K...",
     "........KLLLLLLGGGGGK......KSK..",
@@ -38,32 +38,32 @@ constexpr std::string_view JackOfClubs[] = {
     ".........KOKWWWWWSKOK..KRRKKOK..",
     "............KWWWSK....KBRRK.O...",
     "........KKYYYKWWSKYYOKBBNK..O...",
-    "......KKYYYYYYYYYYYOKBBNK...O...",
-    "....KKBBKYYYYYYYYOKBBBNK....O...",
-    "...KBBBBBKYYYYYYOKBBBBNK....O...",
-    "..KBBBBBBBBBKKYOKKBBNNNK...KOK..",
-    ".KBBBNNKBBBBBBBYBBBBNNNK..KRORK.",
-    "KBBBNNK.KBBNBBBYBNBBNNNK..KRORK.",
-    "KBBNNK..KBBNBBBYBNBBNNNK..KRORK.",
-    ".KBBBNK.KBBNBBBYBNBBNNNK...KOK..",
-    "..KRRRK.KBBNBBBYBNBBNNNK....K...",
-    "...KRRWWWSKNBBBYBNBBKKKK........",
-    "....KRWWWSKNBBBYKKKKYYOK........",
-    ".....KKKKKNNKKKKRYYYYYOK........",
-    "........KKKKYYYRRYYY............",
-    "........KYYYYYYR................",
-    "........KYYY....................",
+    "......KKYYYYYYYYYYYOKBBNNK..O...",
+    "....KKBBKYYYYYYYYOKBBBBNNK..O...",
+    "...KBBBBBKYYYYYYOKBBBBNNK...O...",
+    "..KBBBBBBBBBBKYOKBBBBBNNK..KOK..",
+    ".KBBBNNKBBBNBBBYBBBBBBNNK.KRORK.",
+    "KBBBNNK.KBBBNBBYBBBNBBNNK.KRORK.",
+    "KBBNNK..KBBBNBBYBBBNBNNK..KRORK.",
+    ".KBBBNK..KBBBNBBBBNBBNNK...KOK..",
+    "..KRRRK..KBBBNBBBNBBBNNK....K...",
+    "...KRRWWWSKBBBNBBNBBKKK.........",
+    "....KRWWWSKBBBNBKKKKYOK.........",
+    ".....KKKKKBBKKKKRYYYYOK.........",
+    ".........KKKYYYRRYYY............",
+    ".........KYYYYYR................",
+    ".........KYY....................",
     "................................",
     "................................",
 };
 // Jack of hearts: a young man in profile looking to the left with a half smile, a short nose,
 // his lips at the edge of the face and a chin set back under them, short fair curls shaded olive
 // that end on his collar, under a brimmed blue hat with a jewelled gilt band; a falling lace
-// collar with a scalloped edge; a red doublet with long maroon folds, sloped from the collar to
-// the shoulders; a leaf held up before his chest in a fist at the end of a bent sleeve with a blue
-// cuff, the stem above and below the fingers; the other arm bent back with the elbow out, the
-// forearm running into a fist that rests on a blue sash following the divider, shaded navy along
-// its lower edge.
+// collar with a scalloped edge; a red doublet sloped from the collar to the shoulders, its maroon
+// folds slanting in toward the waist, tapering below the raised elbow to the sash; a leaf held up
+// before his chest in a fist at the end of a bent sleeve with a blue cuff, the stem above and
+// below the fingers; the other arm bent back with the elbow out, the forearm running into a fist
+// that rests on a blue sash following the divider, shaded navy along its lower edge.
 constexpr std::string_view JackOfHearts[] = {
     "...K........KKKKKKKK............",
     "..KGK......KBBBBBBBNK...........",
@@ -83,19 +83,19 @@ constexpr std::string_view JackOfHearts[] = {
     ".KWWWSBNKKWWWSKYOOOYOK..........",
     "KWWSWSBNKWWWWWSSWWSSK...........",
     ".KSSSKRMKSWSWSSSWSSKKK..........",
-    "..KGKRRRMKRRRRMRRRRRRMKK........",
-    "..KGKRRRMKRRRRMRRRRMRRMMKK......",
-    "..KGKRRRMKRRRRMRRRRMRRRRMMKK....",
+    "..KGKRRRMKRRMRRRRRRRRMKK........",
+    "..KGKRRRMKRRMRRRRRRMRRMMKK......",
+    "..KGKRRRMKRRMRRRRRRMRRRRMMKK....",
     "...KRRRMKRRRRMRRRRMRRKRRRRMMK...",
     "...KRRRMKRRRRMRRRKKKKKKKRRRMMK..",
-    "....KKKKKRRRRMRRRKWWWSRRKKRMMK..",
-    ".........KRRRMRRRKWWWSRRRRMMK...",
-    ".........KRRRMRRRKSSKKRRKKKK....",
-    ".........KRRRMRRKKKKBKKK........",
-    ".........KRRKKKKBBBBNK..........",
-    "..........KKBBBBNNNN............",
-    "..........KBNNNN................",
-    "..........KN....................",
+    "....KKKKRRRRRRMRRKWWWSRRKKRMMK..",
+    ".......KRRRRRRMRRKWWWSRRRRMMK...",
+    ".......KRRRRRRRMRKSSKKKKKKKK....",
+    "........KRRRRRRMKKKKBBK.........",
+    "........KRRRKKKKBBBBNNK.........",
+    ".........KKKBBBBNNNN............",
+    ".........KBBNNNN................",
+    ".........KNN....................",
     "................................",
     "................................",
 };
@@ -103,9 +103,9 @@ constexpr std::string_view JackOfHearts[] = {
 // red lips, auburn hair falling in a bob to his nape under a yellow cap with a purple band and a
 // fuchsia feather; a halberd with a spike, a rounded axe blade and a back hook, its shaft gripped in
 // one fist (shaft above and below the fingers) at the end of a purple sleeve with a gilt cuff; the
-// other arm akimbo, the elbow thrust out and the hand on his hip lying over a gilt belt; a purple
-// doublet lit in fuchsia on its left and along one long fold, narrowing from sloped shoulders under
-// a gilt collar to the belt and falling straight to the divider.
+// other arm akimbo, the elbow thrust out and the hand low on his hip; a purple doublet lit in
+// fuchsia on its left and along two folds that converge on the waist, tapering from sloped
+// shoulders under a gilt collar to a gilt belt that follows the divider.
 constexpr std::string_view JackOfSpades[] = {
     ".........KK..KKKKKK.......K.....",
     "........KFFKKYYYYYOK.....KWK....",
@@ -123,31 +123,32 @@ constexpr std::string_view JackOfSpades[] = {
     "......KMMRRMKWWWWWWSK.....O.....",
     ".......KKKKKKKWWWSK.......O.....",
     ".........KKKYYYYYOKKK.....O.....",
-    ".......KKFFFPPPPPPPPKK....O.....",
-    ".....KKFFPKFPPPPPPPPFFKK..O.....",
-    "....KFFPPKFFPPPPPPPPPPFFKKOKK...",
-    "...KFPPPKKFPPPFPPPPPKPPPYWWWSK..",
-    "..KFPPPK.KFPPPFPPPPPKPPPYWWWSK..",
-    "..KFPPK..KFPPPFPPPPPKKKKKKOKK...",
-    "..KFPPPYKKFPPPFPPPPPPPK...O.....",
-    "...KFPPYWWWSPPFPPPPPPPK...O.....",
-    "....KKKKWWSYYYYYYYYYYOK...O.....",
-    "........KKKFPPPPPPPPPK....O.....",
-    "..........KFPPFPPPPPPK..........",
-    "..........KFPPFPPPPPPK..........",
-    "..........KFPPFPPPPPPK..........",
-    "..........KFPPFPPPPPPK..........",
-    "..........KFPPFPPPPPPK..........",
-    "..........KFPPFPPPPPPK..........",
-    "..........KFPPFPPPPPPK..........",
+    "......KKFFFPPPPPPPPPPKK...O.....",
+    "....KKFFPPPFPPPPPPPPPPPPK.O.....",
+    "...KFPPPPFPFPPPPPPPPPPPPPKOKK...",
+    "..KFPPPKFPPFPPPPPPPFPPPYWWWSK...",
+    "..KFPPK.KFPFPPPPPPPFPPPYWWWSK...",
+    ".KFPPK..KFPPFPPPPPPPPPKKKKOKK...",
+    ".KFPPK..KFPPPFPPPPPPFPPK..O.....",
+    ".KFPPPK.KFPPPFPPPPPPFPPK..O.....",
+    "..KFPPPYWWWSPFPPPPPFPPPK..O.....",
+    "...KPPPYWWWSPPFPPPPFPPK...O.....",
+    "....KKKKKKKKPPFPPPFPOOK.........",
+    ".........KFPPPFPYYYOOOK.........",
+    ".........KFPYYYYYYYOPPK.........",
+    ".........KYYYYYYPPPPPPK.........",
+    ".........KYYPPPPPPPPPPK.........",
+    "................................",
+    "................................",
 };
-// Jack of diamonds: the laughing boy, seen from the front, both eyes screwed up in laughing arcs
-// under raised brows, a short nose, pink cheeks and a small smile; dark brown hair cut at the jaw
-// under a red cap with a rolled gilt brim and a red stone; a one-row neck over a white shirt in the
-// neck of a teal doublet lit aqua on its left and along one fold, narrowing from the chest to a gilt
-// belt along the divider; red sleeves shaded maroon with gilt cuffs; one arm hanging to a fist round
-// a staff with a diamond finial (staff above and below the fist), the other bent up at the elbow to
-// hold a green leaf on its stem above the fist.
+// Jack of diamonds: the laughing boy, seen from the front, small dark eyes under raised maroon
+// brows, a short nose, a small upturned smile and a narrow chin; dark brown hair showing under the
+// cap at the temples and cut at the jaw, under a red cap with a rolled gilt brim and a red stone;
+// a one-row neck over a white shirt in the red-trimmed V of a teal doublet lit aqua on its left and
+// along two folds that converge on the waist, tapering from the shoulders to a gilt belt with a red
+// clasp that follows the divider; red sleeves shaded maroon; one arm hanging beside him to a gilt
+// cuff and a fist low round a staff with a diamond finial (staff above and below the fist), the
+// other bent out at the elbow and up to hold a green leaf on its stem above the fist.
 constexpr std::string_view JackOfDiamonds[] = {
     "..KK........KKKKKKKK............",
     ".KYOK......KRRRRRRMMK...........",
@@ -155,33 +156,33 @@ constexpr std::string_view JackOfDiamonds[] = {
     "KYMMOK...KRRRRRRRRRRMMK.........",
     ".KYOK...KYYYYYYRRYYYYYOK........",
     ".KKKK...KOOOOOOOOOOOOOOK........",
-    ".KYOK....KMWWWWWWWWWSMK.........",
-    ".KYOK....KMWMMMWWMMMSMK.........",
+    ".KYOK....KMMWWWWWWWWMMK.........",
+    ".KYOK....KMWMMWWWWMMSMK.........",
     ".KYOK....KMWWKWWWWKWSMK...KKK...",
-    ".KYOK....KMWKWKWSKWKSMK..KLLGK..",
-    ".KYOK....KMWFWWWSWWFSMK..KLLGGK.",
-    ".KYOK....KMWWWRRRWWWSMK..KKGKK..",
-    ".KYOK....KKKWWWWWWWSKKK..KWWWSK.",
-    ".KYOK.....KKKKWWWSKKKK...KWWWSK.",
-    ".KYOK.....KKKAAWSTTKKK...KYYOK..",
-    ".KYOK..KKRRKAAATTTTTKRRKKKRRMK..",
-    ".KYOK.KRRRMKAATTTTTTKRRRRKRRMK..",
-    ".KYOKKRRRMKATTATTTTTTKRRRKRRMK..",
-    ".KYOKRRRMKATTTATTTTTTTKRRRRRMK..",
-    ".KYOKYYOKKATTTATTTTTTTKKRRRMMK..",
-    "KWWWWSK..KATTTATTTTTTTK.KKKKK...",
-    "KWWWWSK..KATTTATTTTTTTK.........",
-    ".KYOK....KATTTATTTTTTTK.........",
-    ".KYOK....KATTTATTTTTTTK.........",
-    ".KYOK....KATTTATTTTTTTK.........",
-    ".KYOK....KATTTATTTTTTTK.........",
-    ".KYOK....KATTTATTTTTTTK.........",
-    ".KYOK....KATTTATTTTTYYK.........",
-    ".KYOK....KATTTATYYYYTTK.........",
-    ".KYOK....KATYYYYTTTTTTK.........",
-    ".KKKK....KYYTTATTTTTTTK.........",
-    ".........KATTTATTTTTTTK.........",
-    ".........KATTTATTTTTTTK.........",
+    ".KYOK....KMWWWWWSWWWSMK..KLLGK..",
+    ".KYOK....KWWWWWSSWWWWSK..KLLGGK.",
+    ".KYOK.....KWWWMWWMWWSK...KKGKK..",
+    ".KYOK.....KKWWWRRWWSKK...KWWWSK.",
+    ".KYOK.......KWWWWWSK.....KWWWSK.",
+    ".KYOK........KWWWSK......KYYOK..",
+    ".KYOK......KARWWWSRTK....KRRMK..",
+    ".KYOK....KATTTRWSRTTTRK..KRRMK..",
+    ".KYOK.KRRTTTATTRRTTTTTRRKKRRMK..",
+    ".KYOKKRRKTTTATTTTTTTTTRRRRRMMK..",
+    ".KYOKKRRKTTTATTTTTTTATTRRRRMMK..",
+    ".KYOKKRRKTTTTATTTTTTATTTKKKKKK..",
+    ".KYOKRRMKTTTTATTTTTATTTTK.......",
+    ".KYOKRRMKTTTTATTTTTATTTTK.......",
+    ".KYOKYYOKATTTTATTTTATTTK........",
+    "KWWWWWSKKATTTTATTTATTTTK........",
+    "KWWWWWSKKATTTTATTTATTTTK........",
+    ".KYOKKK.KATTTTTATTTTOOTK........",
+    ".KYOK....KATTTTTRYYOOOK.........",
+    ".KYOK....KATYYYRRYYO............",
+    ".KYOK....KYYYYYR................",
+    ".KKKK....KYY....................",
+    "................................",
+    "................................",
 };
 // clang-format on
 

@@ -22,8 +22,8 @@ namespace {
 // side: one fist, raised to the shoulder from a gold cuff, grips a broad pointed sword upright
 // close under the red guard, creased across the fingers, the gold pommel just below; the other
 // hand, from a red cuff, cups an orb, its fingers up one side and the thumb up the other. Under
-// the elbows a gold belt, and below it the robe falls straight, as wide as the belt, with two
-// navy folds, to the waist of his turned twin.
+// the elbows the sleeves close in over his chest to a gold belt, and below it the robe narrows
+// on to the divider, two navy folds drawing in toward his turned twin's waist.
 constexpr std::string_view KingOfClubs[] = {
     "...K...........KK...............",
     "..KWK.........KYOK..............",
@@ -50,14 +50,14 @@ constexpr std::string_view KingOfClubs[] = {
     "......KBBBNKKBBKKBNKKBBBNNK.....",
     ".......KBBBNKBBBBNNKBBBNNK......",
     "........KKKKKBBBBNNKKKKKK.......",
-    ".........KYYYYYYYYYYOOK.........",
-    ".........KBBBNBBBBNBBNK.........",
-    ".........KBBBNBBBBNBBNK.........",
-    ".........KBBBNBBBBNBBNK.........",
-    ".........KBBBNBBBBNBBNK.........",
-    ".........KBBBNBBBBNBBNK.........",
-    ".........KBBBNBBBBNBBNK.........",
-    ".........KBBBNBBBBNBBNK.........",
+    "........KYYYYYYYYYYYYOOK........",
+    "........KBBBNBBBBBBNBBNK........",
+    "........KBBBBNBBBBNBBNK.........",
+    ".........KBBBBNBBBNBBNK.........",
+    ".........KBBBBBNBBNBBNK.........",
+    ".........KBBBBBNBBNBBNK.........",
+    ".........KBBBBBNBBNBBNK.........",
+    ".........KBBBBBNBBNBBNK.........",
 };
 // King of hearts: a white-haired king under a crown of three fleurons on a gold band set with
 // pearls and a red stone, his face turned three-quarters toward his raised fist: grey brows, the
@@ -67,10 +67,12 @@ constexpr std::string_view KingOfClubs[] = {
 // cuff and a fist beside the crown, the thumb against the gold guard, a maroon grip between the
 // fist and the gold pommel; the blade runs behind the crown and comes out past his head on the
 // other side, white over silver, slanting down to its point above his far shoulder. A gold
-// collar lies on his sloped shoulders; his other arm hangs in a red sleeve, turns in at a gold
-// cuff and lays the hand on the gold belt. The red robe, maroon down its right side and in two
-// long folds, narrows from the chest to the belt and runs straight on to the divider, a gold band
-// down its front.
+// collar lies on his sloped shoulders; his other arm hangs in a red sleeve, maroon underneath,
+// to an elbow standing out from his side, then the forearm comes down across him to a gold cuff
+// and the hand lies low on the gold belt, the fingertips over its edge. The red robe, maroon down
+// its right side and in two long folds that draw in toward the waist, narrows from the shoulders
+// to the belt just above the divider and on to his turned twin's waist; a short gold placket at
+// the chest.
 constexpr std::string_view KingOfHearts[] = {
     "...........K...KK...K...K.......",
     ".........KKYK.KYOK.KOK.KYKKK....",
@@ -88,80 +90,84 @@ constexpr std::string_view KingOfHearts[] = {
     "..KK....KKKKSWSSWSDKRRRRRMMMKK..",
     "......KKYYYYKSSWSDKYRRRRMMKK....",
     "....KKYYYYYRRKSWSKYYRRRRMKK.....",
-    "..KKYYRMKRRRRRKSKRRRRRRMMK......",
-    "..KRRRRMKRRRMRRRRRMRRRRMMK......",
-    "..KRRRRMKRRRMRRRRRMRRRMMK.......",
-    "..KRRRRMKRRRMRRRRRMRRRMMK.......",
-    "..KRRRRMKRRRMRRRRRMRRMMK........",
-    "..KRRRRMYKRRMRRRRRMRRMMK........",
-    "...KRRMYOWWSKRRRRRMRRRMK........",
-    "....KKKKOWWSYYYYYYYYYYOK........",
-    "........KKKKOOOOOOOOOOOK........",
-    ".........KRRMRRYORMRRMK.........",
-    ".........KRRMRRYORMRRMK.........",
-    ".........KRRMRRYORMRRMK.........",
-    ".........KRRMRRYORMRRMK.........",
-    ".........KRRMRRYORMRRMK.........",
-    ".........KRRMRRYORMRRMK.........",
-    ".........KRRMRRYORMRRMK.........",
-    ".........KRRMRRYORMRRMK.........",
+    "..KKYYRMKRRRRRKSKRRRRRRRMMK.....",
+    "..KRRRRMKRRMRRRYORRRRMRRMMK.....",
+    ".KRRRRRMKRRMRRRYORRRRMRMMK......",
+    ".KRRRRRMKRRRMRRYORRRMRRMMK......",
+    "..KRRRRRMKRRMRRYORRRMRRMMK......",
+    "...KMRRRRRKRRMRRRRRMRRMMK.......",
+    "....KMRRRRRKRMRRRRRMRRMMK.......",
+    ".....KYYYYYOKRMRRRRMRRMMK.......",
+    "......KYWWWSYYYYYYYYYYOK........",
+    "......KOWWWSOOOOOOOOOOOK........",
+    ".......KKWWSKRMRRRRRMRMK........",
+    "........KKKKRRMRRRRMRMK.........",
+    ".........KRRRRMRRRMRRMK.........",
+    ".........KRRRRMRRRMRRMK.........",
+    ".........KRRRRMRRRMRRMK.........",
+    ".........KRRRRMRRRMRRMK.........",
+    ".........KRRRRMRRRMRRMK.........",
 };
 // King of spades: a long, narrow full face under a tall open crown of three slender spikes, a
 // fuchsia stone on its plain gold band. Heavy straight grey brows over black eyes, a long silver
 // nose, a thin maroon mouth pressed shut, and a long outlined beard, silver strands and a grey
 // parting, broad at the cheeks and tapering to a point at his chest. A gold collar lies on his
-// sloped shoulders; his purple mantle is lit in fuchsia on the left and down two long folds. His
-// right arm hangs to the elbow and the forearm, lit along its top, comes across to a gold cuff and
-// a hand laid on the gold belt, whose buckle carries a fuchsia stone. His left sleeve, lit along
-// its inner edge, ends in a gold cuff and a fist that grips an upright sword: the grip shows
-// between the fist and the broad gold guard above it and again below the fist over the gold
-// pommel. Under the belt the robe draws in a little on its way to the divider.
+// sloped shoulders; his purple mantle is lit in fuchsia on the left and in folds that draw in
+// toward the waist. His right arm is set akimbo: the sleeve runs out to an elbow standing clear of
+// the body, and the forearm, edged in black, slants back down to a gold cuff and a hand on his hip
+// at the belt. His left arm is bent, the elbow out, the fist raised in front of his shoulder from
+// a gold cuff, holding a sword upright: the blade rises beside his crown from a broad gold guard
+// over the fist, and the grip shows below the fist over the gold pommel. From the shoulders the
+// body narrows to the gold belt, set with a fuchsia stone, just above his turned twin, and the
+// skirt below it meets the twin's at the waist.
 constexpr std::string_view KingOfSpades[] = {
-    "...........K...K...K.......KK...",
-    "..........KYK.KYK.KOK.....KWSK..",
-    "..........KYK.KYK.KOK.....KWSK..",
-    "..........KYK.KYK.KOK.....KWSK..",
-    "..........KYYKYYYKYOK.....KWSK..",
-    ".........KKYYYYFYYYOKK....KWSK..",
-    ".........KYYYYYYYYYOOK....KWSK..",
-    ".........KKWWWWWWWWSKK....KWSK..",
-    "..........KWDDDWDDDSK.....KWSK..",
-    "..........KWWKWSWKWSK.....KWSK..",
-    "..........KWWWWSWWWSK.....KWSK..",
-    "..........KWWWWSWWWSK.....KWSK..",
-    "........KKKWWWWSWWWSKKK...KWSK..",
-    "......KKYOKWWWMMMWWSKYYKK.KWSK..",
-    "....KKYYOKWWSWWDWWSWSKYOOKKWSK..",
-    "..KKFFPPPKWWSWWDWWSWSKFPPKKWSKK.",
-    ".KFPPPFPPPKWSWWDWWSSKFPPKYYYYOOK",
-    ".KFPPPFPPPPKSWWDWWSKPFPPKKKMMKK.",
-    ".KFPPPFPPPPPKWWDWSKPPFPPYOWWWSK.",
-    ".KFPPPFPPPPPPKWDSKPFPFPPYOWWWSK.",
-    ".KFFFFFFPPPPPPKSKPFPPFPPYOWWSSK.",
-    ".KPPPPPPYWWWSPPKPPFPPPKKKKKMMK..",
-    "..KKKKKKYWWSYYYFFYYYYOOK..KYYK..",
-    ".........KFFPPPFPPFPPPK....KK...",
-    ".........KFFPPPFPPFPPPK.........",
-    ".........KFFPPPFPPFPPK..........",
-    ".........KFFPPPFPPFPPK..........",
-    "..........KFPPPFPPFPPK..........",
-    "..........KFPPPFPPFPPK..........",
-    "..........KFPPPFPPFPPK..........",
-    "..........KFPPPFPPFPPK..........",
-    "..........KFPPPFPPFPPK..........",
-    "..........KFPPPFPPFPPK..........",
+    "...........K...K...K......KK....",
+    "..........KYK.KYK.KOK...KWSK....",
+    "..........KYK.KYK.KOK...KWSK....",
+    "..........KYK.KYK.KOK...KWSK....",
+    "..........KYYKYYYKYOK...KWSK....",
+    ".........KKYYYYFYYYOKK..KWSK....",
+    ".........KYYYYYYYYYOOK..KWSK....",
+    ".........KKWWWWWWWWSKK..KWSK....",
+    "..........KWDDDWDDDSK...KWSK....",
+    "..........KWWKWSWKWSK...KWSK....",
+    "..........KWWWWSWWWSK...KWSK....",
+    "..........KWWWWSWWWSK...KWSK....",
+    "........KKKWWWWSWWWSKKK.KWSK....",
+    "......KKYOKWWWMMMWWSKYYKKWSKKKKK",
+    "....KKYYOKWWSWWDWWSWSKYYYYYYYYOK",
+    "..KKFFPPPKWWSWWDWWSWSKKWWWSYPPFK",
+    ".KFPPPFPPPKWSWWDWWSSKKKWWWSYPPFK",
+    ".KFPPPFPPPPKSWWDWWSKPPKWWWSYPPFK",
+    ".KFPPPFPPPPPKWWDWSKPPPPPKMMKPPFK",
+    ".KFPPPFPPPPPPKWDSKPFPPPPKYYKPPFK",
+    ".KFPPPKPPPPPPPKSKPPFPPPPPKKPPPK.",
+    "..KFPPPKPPPPPPPKPPFPPPPPPPPPKK..",
+    "...KFPPPKPPPFPPPPPFPPPPPPPKK....",
+    "....KYYYOKPPFPPPPFPPPPPPPK......",
+    ".....KWWSKPPPFPPPFPPPPPPK.......",
+    ".....KWWWSYYYYYFYYYYYYOK........",
+    "......KWSOOOOOOOOOOOOOOK........",
+    ".......KFPPPFPPPPPFPPPPK........",
+    "........KFPPFPPPPPFPPPPK........",
+    "........KFPPFPPPPPFPPPPK........",
+    "........KFPPFPPPPPFPPPPK........",
+    "........KFPPFPPPPPFPPPPK........",
+    "........KFPPFPPPPPFPPPPK........",
 };
 // King of diamonds: an old king in profile, facing left, a gold circlet of three yellow points set
 // with red and blue stones; his grey hair shows behind a white ear under the circlet. A straight
 // forehead, a heavy grey brow over a deep-set eye, a nose standing two pixels out to a grey tip,
 // a silver moustache drooping over a red lip, and a pointed beard of white and silver strands
 // jutting forward under the jaw, a short neck behind it. A gold collar on his sloped shoulders; his
-// teal mantle is lit in aqua along its left edge and down two long folds. His near arm hangs to
-// the elbow and the forearm, lit along its top, comes across to a gold cuff and a hand laid on the
-// gold belt. His far arm reaches back to an axe held upright behind him: the fist round the haft
-// from a gold cuff, the haft showing above and below it; at the top of the haft, clear of his
-// head, a crescent blade, its back on the haft and its curved edge, white and silver, turned
-// toward him. Under the belt the robe draws in a little on its way to the divider.
+// teal mantle is lit in aqua along its left edge and in folds that draw in toward the waist. His
+// near arm hangs to an elbow standing out from the body, and the forearm, lit along its top, lies
+// straight across his front to a gold cuff and a hand laid on the gold belt. His far arm reaches
+// back to an axe held upright behind him: the fist round the haft from a gold cuff, the haft
+// showing above and below it; at the top of the haft, clear of his head, a crescent blade, its
+// back on the haft and its curved edge, white and silver, turned toward him. From the shoulders
+// the body narrows to the belt just above his turned twin, and the skirt below it meets the twin's
+// at the waist.
 constexpr std::string_view KingOfDiamonds[] = {
     "..........K...K...K.....K....KK.",
     ".........KYK.KYK.KYK...KWK..KOMK",
@@ -181,21 +187,21 @@ constexpr std::string_view KingOfDiamonds[] = {
     "........KWSSKYYYYYOOKK......KOMK",
     ".......KAKSKAATTTTTTTTKK....KOMK",
     "......KAATKATTTTTTTTTTTTKKKKKOMK",
-    ".....KATTATTTTTATTTTTATTTTYWWWSK",
-    ".....KATTATTTTTATTTTTATTTTYWWWSK",
-    ".....KAAAATTTTTATTTTTATTTTYWWSSK",
-    ".....KTTTYWWSTTATTTTTKKKKKKKKOMK",
-    "......KKKYWSYYYYYYYYOOK.....KOMK",
-    ".........KAATTTATTTTTTK......KK.",
-    ".........KAATTTATTTTTTK.........",
-    ".........KAATTTATTATTK..........",
-    ".........KAATTTATTATTK..........",
-    "..........KATTTATTATTK..........",
-    "..........KATTTATTATTK..........",
-    "..........KATTTATTATTK..........",
-    "..........KATTTATTATTK..........",
-    "..........KATTTATTATTK..........",
-    "..........KATTTATTATTK..........",
+    ".....KATTATTTATTTTTTTATTTTYWWWSK",
+    ".....KATTATTTATTTTTTATTTTTYWWWSK",
+    ".....KATTATTTTATTTTTATTTTTYWWSSK",
+    "....KATTAKTTTTATTTTATTTTKKKKKOMK",
+    "....KATTTAKKKKKKKKKKTTTTK...KOMK",
+    ".....KAAAAAAAAAYWWSKTTTTK...KOMK",
+    ".....KTTTTTTTTTOWWSKTTTTK....KK.",
+    "......KKKKKKKKKKWWSKKKKK........",
+    ".......KYYYYYYYYYYYYYYOK........",
+    "........KATTATTTTTATTTTK........",
+    "........KATTATTTTTATTTTK........",
+    "........KATTATTTTTATTTTK........",
+    "........KATTATTTTTATTTTK........",
+    "........KATTATTTTTATTTTK........",
+    "........KATTATTTTTATTTTK........",
 };
 // clang-format on
 

@@ -16,11 +16,12 @@ namespace {
 // Queen of clubs: a mature queen in three-quarter view, turned toward her tulip: two-pixel brows
 // and a lidded near eye, the far eye smaller beside the silver ridge of her nose, her far cheek cut
 // by the hair, small lips set toward the turned side, under a three-pointed gold crown; auburn hair
-// parted under the crown, maroon lit in red along two long locks that fall on her near shoulder;
-// her far arm bends at the elbow and rises to a gold cuff and a fist round the tulip's stem, the
-// stem showing above and below the fist; her near sleeve hangs to a gold cuff and a hand laid on
-// her hip at the girdle; a blue gown shaded navy on its far side and in long folds, gold only at
-// the neckline and the girdle, falling straight to the divider.
+// parted under the crown, maroon lit in red along two long locks that end on her near shoulder;
+// her far arm bends, the elbow standing out, and rises to a gold cuff and a fist round the tulip's
+// stem, the stem showing above and below the fist; her near sleeve hangs, elbow out, to a gold cuff
+// and a hand laid on her hip at the girdle; a blue gown shaded navy on its far side, its folds
+// running in toward the waist, narrowing from the shoulders to the gold girdle just above the
+// divider.
 constexpr std::string_view QueenOfClubs[] = {
     "............K..KK..K............",
     "...........KYKKYYKKYK...........",
@@ -38,31 +39,32 @@ constexpr std::string_view QueenOfClubs[] = {
     "......KRMRMMMMKWWSKMMMMK.KWWSSK.",
     "......KRMRMMMMKWSKMMMMMKYYYOGK..",
     "......KRMRMMKYWWSYKBBBNKBBBNGK..",
-    ".....KRMRMMKBBYYYBBBBBNNKBBBNK..",
-    "....KBKRMMKBBBBBBBBBBBBNNKBBNK..",
-    "....KBBKMKBBBBBBBBBBBNKBBBBBNK..",
-    "....KBBBKBBBBBBNBBBBBNKBBBBNNK..",
-    "....KBBBNKBBBBBNBBBBNNKKKKKKK...",
-    "....KBBBNKBBBBBNBBBBNNK.........",
-    "....KBBBNKBBBBBNBBBBNNK.........",
-    "....KBBBNKBBBBBNBBBBNNK.........",
-    ".....KBYWWWSBBBNBBBBNNK.........",
-    ".....KYYWWSKYYYYYYYYYOK.........",
-    "......KKKKBBNBBNBBBBNNK.........",
-    ".........KBBNBBNBBBBNNK.........",
-    ".........KBBNBBNBBBBNNK.........",
-    ".........KBNBBBNBBBBNNK.........",
-    ".........KBNBBBNBBBBNNK.........",
-    ".........KBNBBBNBBBBNNK.........",
-    "................................",
+    ".....KBKRMKYYYYYYBBBBBNNKBBBNK..",
+    "....KBBBKKBBBBBBBBBBBNNKBBBBNK..",
+    "...KBBBBNKBBBBBBNBBBBNKBBBBBNK..",
+    "...KBBBBNKBBBBBNBBBBBNKBBBBNNK..",
+    "...KBBBBNKBBBBBNBBBBNNKBBBBNNK..",
+    "....KBBBNKBBBBNBBBBBNNKKKKKKK...",
+    ".....KBBNKBBBBNBBBBBBNNK........",
+    ".....KYYYKBBBNBBBBBBBNNK........",
+    "......KWWWSBNBBBBBBBNNK.........",
+    "......KWWWSYYYYYYYYYOOK.........",
+    ".......KKKKBBNBBBBNBBNK.........",
+    ".........KBBNBBBBNBBBNK.........",
+    ".........KBBNBBBBNBBBNK.........",
+    ".........KBBNBBBBNBBBNK.........",
+    ".........KBBNBBBBNBBBNK.........",
+    ".........KBBNBBBBNBBBNK.........",
+    ".........KBBNBBBBNBBBNK.........",
 };
-// Queen of hearts: a young, frontal queen with fair golden hair falling in strands to her
+// Queen of hearts: a young, frontal queen with fair golden hair in waved locks ending on her
 // shoulders, olive brows over blue eyes lashed in black at their outer corners, a nose of one silver
 // stroke and small red lips, under a gold crown on a red jewelled band; her near arm bends at the
-// elbow and raises a red rose, its stem showing above and below her fist; the far blue sleeve hangs
-// to a gold cuff and a hand laid on her gown, shading it in maroon below; a red gown shaded maroon
-// on its far side, a gold chain with a ruby at the neckline and a gold girdle, two maroon folds
-// parting down the skirt to the divider.
+// elbow and raises a red rose, its stem showing above and below her fist; the far blue sleeve bends
+// at a creased elbow that stands out and brings a gold cuff and a hand down onto her gold girdle
+// just above the divider; a red gown shaded maroon on its far side, narrowing from the shoulders to
+// the girdle, a gold chain with a ruby at the neckline over a short gold placket, its folds running
+// in toward the waist.
 constexpr std::string_view QueenOfHearts[] = {
     "...............KK...............",
     "...........K..KYYK..K...........",
@@ -72,41 +74,41 @@ constexpr std::string_view QueenOfHearts[] = {
     "........KYKKKKKKKKKKKKOK........",
     ".......KYYOKWWWWWWWSKYOK........",
     "..KK...KYYOKWWWWWWWSKYOK........",
-    ".KRRK..KYYOKWOOWWOOSKYOK........",
-    "KRMRMK.KYYOKWKBWWBKSKYOK........",
+    ".KRRK..KYOYKWOOWWOOSKOYK........",
+    "KRMRMK.KYOYKWKBWWBKSKOYK........",
     "KRRMMK.KYYOKWWWWWWWSKYOK........",
     ".KMMK..KYYOKWWWWSWWSKYOYK.......",
-    "KGLLK.KYYYOKWWWRMWWSKYOYK.......",
-    "KGKKKKKYOYYOKWWWWWSKYOYOK.......",
-    "KWWWSKKYOYYOYKWWWSKYYOYOK.......",
-    "KWWWSKKYOYYOYYKWSKYYOYYOK.......",
-    "KGYYYKKBBYOYKYWWWSYKYOYBBK......",
-    "KGBBNKBBNKRRYYYRMYYYMMKBBBNK....",
-    ".KBBNKBBNKRRRRRRRRRRMMKBBNNK....",
-    ".KBBBBBBNKRRRRRRRRRRMMKBBNNK....",
-    "..KKKNNNNKRRRRRRRRRRMMKBBNNK....",
-    ".....KKKKKRRRRRRRRRRMMKBBNNK....",
-    ".........KYYYYYYYYYYYOKBBNNK....",
-    ".........KRRRRMRRRKKKYOBBNNK....",
-    ".........KRRRRMRRKWWWSYONNK.....",
-    ".........KRRRRMRRKWWSYKKKK......",
-    ".........KRRRMRRRMMMMMK.........",
-    ".........KRRRMRRRMRRMMK.........",
-    ".........KRRRMRRRMRRMMK.........",
-    ".........KRRMRRRRMRRMMK.........",
-    ".........KRRMRRRRMRRMMK.........",
-    ".........KRRMRRRRMRRMMK.........",
-    "................................",
+    "KGLLK..KYOYKWWWRMWWSKOYOK.......",
+    "KGKKKK.KYOYOKWWWWWSKYOYK........",
+    "KWWWSK.KYOYOKKWWSKKYOYK.........",
+    "KWWWSKKBKYOYKYWWSYKYOKBK........",
+    "KGYYYKBBBKKKRYYWSYYRKKKBBBK.....",
+    "KGBBNKBBBBNKRRYRRYRRMMKBBBNK....",
+    ".KBBNKBBBBNKRRRYYRRRMMKBBBNNK...",
+    ".KBBBBBBBNKRRRRMMRRRMMKBBBNNK...",
+    "..KKKNNNNKRRRRRYORRRMMKBBBNNK...",
+    "......KRRRMRRRRYORRRMMKBBBBNNK..",
+    ".......KRRMRRRRYORRMMKBBBNBNNK..",
+    ".......KRRRMRRRRRRRMMKBBNBBNNK..",
+    "........KRRMRRRRRRMMKYBNBBNNK...",
+    "........KRRRMRRKWWWSYOBBKKKK....",
+    "........KYYYYYYKWWWSYOKK........",
+    ".........KRRMRRKKKKKMMK.........",
+    ".........KRRMRRRRRRRMMK.........",
+    ".........KRRMRRRRRRRMMK.........",
+    ".........KRRMRRRRRRRMMK.........",
+    ".........KRRMRRRRRRRMMK.........",
+    ".........KRRMRRRRRRRMMK.........",
 };
 // Queen of spades: an older, stern queen in three-quarter view, turned toward her sceptre: heavy
-// straight black brows over small navy eyes, a long silver nose ridge, a grey line under
-// the near eye and down her cheek, pressed maroon lips turned down at one corner, a narrow chin on a
-// short neck, under a spiked crown; long black hair falling straight past her shoulders, a silver
-// sheen down its lit side; a gold necklace with a ruby; her near arm bends across her waist to a gold
-// cuff and a fist round the stem of a small aqua flower held to her breast, the stem above and below
-// the fist; the other sleeve reaches out to a gold cuff and a fist round the gold sceptre's shaft;
-// a purple gown lit in fuchsia on the left and in long folds, a gold panel down its front, falling
-// straight to the divider.
+// straight black brows over small navy eyes, a long silver nose ridge, a grey line under the near
+// eye and down her cheek, pressed maroon lips turned down at one corner, a narrow chin on a short
+// neck, under a spiked crown; long black hair with a silver sheen down its lit side, its locks
+// ending on her shoulders; a gold necklace with a ruby over a short gold placket; her near arm
+// hangs from the shoulder to an elbow held out from her side and turns in to a gold cuff and a fist
+// on her belt round the stem of a small aqua flower; the other sleeve reaches out to a gold cuff
+// and a fist round the gold sceptre's shaft; a purple gown lit in fuchsia on the left and in folds
+// that converge on the waist, narrowing from the shoulders to a gold belt just above the divider.
 constexpr std::string_view QueenOfSpades[] = {
     "...........K...KK...K......KK...",
     "..........KYK.KYYK.KYK....KYYK..",
@@ -123,66 +125,68 @@ constexpr std::string_view QueenOfSpades[] = {
     ".....KDSDKKKWWWWWWWWSKDK...KYK..",
     ".....KDSDKKKWWWWMMWWSKDK...KYK..",
     ".....KDSDKKKKWWMWWWSKKDK...KYK..",
-    ".....KDSDKKK.KWWWWSK.KDK...KYK..",
-    ".....KDSDKKK..KWWSK..KDK...KYK..",
-    ".....KDSDKKKKKYRYOKKKKK....KYK..",
-    "......KDSKFFPPPYOPPFPPPK...KYK..",
-    "......KFFPKAKPPYOPPFPPPPPKKKYK..",
-    ".....KFFPKAYAKPYOPPPFPPPPYOWWSK.",
-    "....KFFPPPKAKPPYOPPPFPPPPYOWWSK.",
-    "...KFFPPPPKGKPPYOPPPFPPPPYOWWSK.",
-    "...KFFFFYOWWSKPYOPPPFKKKKKKKYK..",
-    "...KPPPPYOWWSKPYOPPPPPPPK...K...",
-    "....KKKKKKKGKPPYOPPPPPPPK.......",
-    ".......KFPPFPPPYOPPPFPPPK.......",
-    ".......KFPPFPPPYOPPPFPPPK.......",
-    ".......KFPPFPPPYOPPPFPPPK.......",
-    ".......KFPPFPPPYOPPPFPPPK.......",
-    ".......KFPPPFPPYOPPPFPPPK.......",
-    ".......KFPPPFPPYOPPPFPPPK.......",
-    ".......KFPPPFPPYOPPPFPPPK.......",
+    ".....KDSDKKKKKWWWWSK.KDK...KYK..",
+    "......KDSDK...KWWSK..KDSK..KYK..",
+    "......KDSKKKKKYRYOKKKKKDSK.KYK..",
+    "......KKDKPPPPPYOPPPPPKPPK.KYK..",
+    "...KFPPPKPPPPPPYOPPPFPPPPPPKYK..",
+    "..KFPPPPKPPAPPPYOPPPFPPPPPPKYKK.",
+    ".KFPPPPPKPAYAPPYOPPFPPPPPPYWWSK.",
+    ".KFPPPPPKPPGFPPPPPPFPPPPPPYWWSK.",
+    ".KFPPPPPKKKGKFPPPPFPPPKKKKKKYK..",
+    "..KFPPPPYKWWSKPPPPFPPPPPK...K...",
+    "...KFPPPYYWWSKYYYYYYYYOK........",
+    "...KKKKKKKKGKKYYYYYYYYOK........",
+    "........KFPGFPPPPPPFPPK.........",
+    "........KFPPFPPPPPPFPPK.........",
+    ".........KFPPFPPPPPPPPK.........",
+    ".........KFPPPPPPPPPPPK.........",
+    "................................",
+    "................................",
 };
 // Queen of diamonds: a calm young queen in three-quarter view turned away from her flower, heavy
 // black lids over downcast navy eyes, fine grey brows, a silver nose and small red lips, a round
 // chin on a short neck, under a small coronet with a ruby; fair hair parted under it and falling in
-// gold locks shaded olive past her shoulders; her near arm rises in a teal sleeve lit in aqua to a
-// gold cuff and a fist round the stem of a blue cornflower, the stem above and below the fist; her
-// other sleeve hangs to a gold cuff and a hand laid on her skirt; a teal gown lit in aqua on the
-// left and in two long folds, drawn in at a gold girdle and falling straight to the divider.
+// gold locks shaded olive, the outer lock curling in at her jaw, the inner one lying on her
+// shoulder; her near arm rises in a teal sleeve lit in aqua to a gold cuff and a fist round the stem
+// of a blue cornflower, the stem above and below the fist; her other sleeve hangs at her side to a
+// gold cuff and a hand laid on her skirt at the girdle; a teal gown lit in aqua on the left and in
+// folds that converge on the waist, narrowing from the shoulders to a gold girdle that runs along
+// the divider.
 constexpr std::string_view QueenOfDiamonds[] = {
     "................K...............",
     "...........K...KRK...K..........",
     "..........KYK.KYMYK.KOK.........",
     "..........KYYYYYYYYYYOK.........",
     "..........KKKKKKKKKKKKK.........",
-    ".........KYYYYYOYYYYYYOK........",
-    ".......KYKWWWWWWWWSKYYOK........",
-    "......KYYKDDWWDDDWSKYYOK........",
-    ".....KYYOKWKWWKKWWSKYYYOK.KKK...",
-    ".....KYYOKWNSWWNWWSKYYYOKKBBNK..",
-    ".....KYYOKWWSWWWWWSKYYYOKKBYNK..",
-    "....KYYYOKWSSWWWWWSKYYYOKKBNNK..",
-    "....KYYYOKWWWWWWWWSKYYYOK.KLK...",
-    "....KYYYOKWWRRMWWWSKYOKKKKKLKK..",
-    "....KYYYOKKWWWWWWSKYOKATYOWWSK..",
-    "....KYYYOKYKWWWWSKYOKATTYOWWSK..",
-    ".....KYYOKYYKWWSKYOKATTTYOWWSK..",
-    ".....KYYOKKKYYYOKKAATTTTKKKLK...",
-    "......KOKKAATTTATTTATTTK..KLK...",
-    "......KAATTTTTTATTTATTTK...K....",
-    ".....KATTATTTTTATTTATTTK........",
-    "....KATTATTTTTTATTTATTTK........",
-    "....KATTTATTTTTATTTATTTK........",
-    "....KATTTATTTTTATTTATTTK........",
-    "....KATTKYYYYYYYYYYYYYOK........",
-    "....KATTKOOOOOOOOOOOOOOK........",
-    "....KYYOKATTTTATTTATTTTK........",
-    ".....KWWWSTTTTATTTATTTTK........",
-    "......KWSATTTTATTTATTTTK........",
-    ".......KKATTTTATTTATTTTK........",
-    "........KATTTTATTTATTTTK........",
-    "........KATTTTATTTATTTTK........",
-    "........KATTTTATTTATTTTK........",
+    ".........KYYYYYOYYYYYOK.........",
+    ".......KYKWWWWWWWWSKYOK.........",
+    "......KYOKDDWWDDDWSKYOK.........",
+    ".....KYYOKWKWWKKWWSKYYOKK.KKK...",
+    ".....KYOYKWNSWWNWWSKYOYKKKBBNK..",
+    "....KYOYOKWWSWWWWWSKYOYKKKBYNK..",
+    "....KYOYOKWSSWWWWWSKYOYOKKBNNK..",
+    "....KYOYOKWWWWWWWWSKYOYOK.KLK...",
+    "....KYOYOKWWRRMWWWSKYOKKKKKLKK..",
+    "....KYYKOKKWWWWWWSKYOKATYOWWSK..",
+    ".....KKYOK.KWWWWSKYOKATTYOWWSK..",
+    "......KYOK...KWSKYOKATTTYOWWSK..",
+    ".....KKKKKKKYYYYOKAATTTTKKKLK...",
+    "....KKATTTTATTTTTTTTTTTTTKKLK...",
+    "...KATTTKTTATTTTTTTATTTTTK.K....",
+    "..KATTTTKTTTATTTTTTATTTTTK......",
+    "..KATTTTKTTTATTTTTATTTTTK.......",
+    "..KATTTKTTTTTATTTTATTTTTK.......",
+    "..KATTTKTTTTTATTTATTTTTTK.......",
+    "..KYYYOKTTTTTTATTATTYYYK........",
+    "...KWWWSATTTTTTTYYYYOOOK........",
+    "...KWWWSATTTYYYYOOOOTTTK........",
+    "....KKKKYYYYOOOOTTTTTTTK........",
+    "........KOOOTTTTTTTTTTK.........",
+    "........KATTTTTTTTTTTTK.........",
+    "........KATTTTTTTTTTTTK.........",
+    "................................",
+    "................................",
 };
 // clang-format on
 
