@@ -14,16 +14,17 @@ namespace {
 
 // clang-format off
 // King of clubs: a broad full face under an arched crown, a gold arch over a blue cap topped by a
-// knob, on a gold band set with green and red stones. Brown hair at the temples, short brown brows,
-// navy eyes set wide under them, a round nose with a grey tip over a brown moustache, the mouth a
-// dark line, and one brown beard lit by olive strands, outlined, forked in two short locks. An
-// ermine cape collar lies on his sloped shoulders round the beard, a gold chain with a medallion
-// below it. Both arms bend at the elbow, each sleeve blue with one long navy fold on its shadow
-// side: one fist, raised to the shoulder from a gold cuff, grips a broad pointed sword upright
-// close under the red guard, creased across the fingers, the gold pommel just below; the other
-// hand, from a red cuff, cups an orb, its fingers up one side and the thumb up the other. Under
-// the elbows the sleeves close in over his chest to a gold belt, and below it the robe narrows
-// on to the divider, two navy folds drawing in toward his turned twin's waist.
+// knob, on a gold band set with green and red stones. Brown hair at the temples, short heavy brown
+// brows, navy eyes set wide under them, a round nose with a grey tip over a brown moustache, the
+// mouth a dark line, and one brown beard lit by olive strands, outlined, forked in two short
+// locks. An ermine cape collar, white with black tails, lies on his sloped shoulders round the
+// beard, a gold chain with a medallion below it. Both arms bend at the elbow, each sleeve blue
+// with one long navy fold on its shadow side: one fist, raised to the shoulder from a gold cuff,
+// grips a broad pointed sword upright, the maroon grip showing between the red guard and the
+// fingers, the fist rounded at its foot, the gold pommel just below; the other hand, from a red
+// cuff, cups an orb, its fingers up one side and the thumb up the other. Under the elbows the
+// sleeves close in over his chest to a corded gold belt, and below it the robe narrows on to the
+// divider, two navy folds drawing in toward his turned twin's waist.
 constexpr std::string_view KingOfClubs[] = {
     "...K...........KK...............",
     "..KWK.........KYOK..............",
@@ -39,19 +40,19 @@ constexpr std::string_view KingOfClubs[] = {
     ".KWWSK...KWWWWSWWSWWWSK..KKYKK..",
     "KKWWSKK..KMWMMMDDMMMWMK.KWYOYOK.",
     "KRRRRRK.KKMOMMMKKMMMMMKKKOYOOOK.",
-    "KWWWSKKWWWKMOMMMMOMMMKWWKWYOOOK.",
-    "KSSSWYOKWWWKMOMMMOMMKWWWKWOOOOWK",
-    "KWWWSYOBKWKWKOMKKOMKWKWKSWWWWSSK",
-    ".KWSKYOBBKWWKMKWWKMKWWKBBKSWWSK.",
-    ".KYOKBBBNBKWWKWWWWKWWKBBNKRRRK..",
-    "..KK.KBBBNBKKWWWWWWKKBBBNKBBNK..",
+    ".KMMKKKWWKKMOMMMMOMMMKWKKWYOOOK.",
+    "KWWWSYOKWKWKMOMMMOMMKWKWKWOOOOWK",
+    "KSSWSYOBKWKWKOMKKOMKWKWKSWWWWSSK",
+    ".KWWSYOBBKWWKMKWWKMKWWKBBKSWWSK.",
+    ".KYYKBBBNBKWWKWWWWKWWKBBNKRRRK..",
+    "..KK.KBBBNBKKWWKWWWKKBBBNKBBNK..",
     ".....KBBBNBKBBYYYYNNKBBBNKBBNK..",
     ".....KBBBBNKBBKYYKNNKBBBNBBNK...",
     "......KBBBNKKBBKKBNKKBBBNNK.....",
     ".......KBBBNKBBBBNNKBBBNNK......",
     "........KKKKKBBBBNNKKKKKK.......",
-    "........KYYYYYYYYYYYYOOK........",
-    "........KBBBNBBBBBBNBBNK........",
+    "........KYYOYYOYYOYYOYOK........",
+    "........KOYYOYYOYYOYYOOK........",
     "........KBBBBNBBBBNBBNK.........",
     ".........KBBBBNBBBNBBNK.........",
     ".........KBBBBBNBBNBBNK.........",
@@ -60,36 +61,37 @@ constexpr std::string_view KingOfClubs[] = {
     ".........KBBBBBNBBNBBNK.........",
 };
 // King of hearts: a white-haired king under a crown of three fleurons on a gold band set with
-// pearls and a red stone, his face turned three-quarters toward his raised fist: grey brows, the
-// near eye long and navy, the far one a dot, a silver nose line down to a grey tip, a small red
-// mouth in a pointed beard of silver lit by white strands. His sword arm is raised: one red
-// sleeve, maroon underneath, from the shoulder up to the elbow and back beside his face to a gold
-// cuff and a fist beside the crown, the thumb against the gold guard, a maroon grip between the
-// fist and the gold pommel; the blade runs behind the crown and comes out past his head on the
-// other side, white over silver, slanting down to its point above his far shoulder. A gold
-// collar lies on his sloped shoulders; his other arm hangs in a red sleeve, maroon underneath,
-// to an elbow standing out from his side, then the forearm comes down across him to a gold cuff
-// and the hand lies low on the gold belt, the fingertips over its edge. The red robe, maroon down
-// its right side and in two long folds that draw in toward the waist, narrows from the shoulders
-// to the belt just above the divider and on to his turned twin's waist; a short gold placket at
-// the chest.
+// pearls and a red stone, his face turned three-quarters toward his raised fist: heavy grey brows,
+// the near eye under a black lid, the far one a navy dot, a silver nose line down to its tip, and
+// no moustache: the upper lip bare over a small red mouth, set in a pointed beard of silver with
+// grey strands, its edge a grey jaw line running from each cheek down to the point. His sword arm
+// is raised: one red sleeve, maroon underneath, from the shoulder up to the elbow and back beside
+// his face to a gold cuff and a fist beside the crown, the thumb against the gold guard, a maroon
+// grip between the fist and the gold pommel; the blade, one straight white edge over silver,
+// leaves the guard, passes behind the crown and comes out past his head in line with it, down to
+// its point above his far shoulder. A gold collar lies on his sloped shoulders; his other arm
+// hangs in a red sleeve, maroon underneath, to an elbow standing out from his side, then the
+// forearm comes down across him to a gold cuff and the hand lies on the belt, its fingers
+// reaching over the gold. The red robe, maroon down its right side and in two long folds that draw
+// in toward the waist, narrows from the shoulders to the belt just above the divider and on to
+// his turned twin's waist; a short gold placket at the chest.
 constexpr std::string_view KingOfHearts[] = {
     "...........K...KK...K...K.......",
     ".........KKYK.KYOK.KOK.KYKKK....",
     ".........KYYYKYYOOKYOOKKYWWSKKK.",
-    ".........KKYK.KYOK.KOKKKYWWSMYOK",
-    ".........KYWYWYRRYWYWOKWYSSSMOOK",
-    ".........KOOOOOOOOOOOOWSOWWSKKK.",
-    "..........KWWWWWWWWWSKSKKYYOOK..",
-    "..........KWDDDWWWDDSKKKKRRRMK..",
-    ".......KKKKWWNNWWSWNSK...KRRRMK.",
-    "....KKKWWWKWWWWWWSWWSK....KRRRMK",
-    ".KKKWWWSSSKSWWWWWSDWSKKKKKRRRRMK",
-    "KWWWSSSKKKKSSWSSRRSSKKKRRRRRRRMK",
-    ".KSSKKK...KSSWSSWSSDKRRRRRRRMMK.",
-    "..KK....KKKKSWSSWSDKRRRRRMMMKK..",
-    "......KKYYYYKSSWSDKYRRRRMMKK....",
-    "....KKYYYYYRRKSWSKYYRRRRMKK.....",
+    ".........KKYK.KYOK.KOKWWYWWSMYOK",
+    ".........KYWYWYRRYWYWOSSYSSSMOOK",
+    ".........KOOOOOOOOOOOOKKOWWSKKK.",
+    ".........KKSWWWWWWWWSKKKKYYOOK..",
+    "......KKKWKSDDDWWWDDSKKKKRRRMK..",
+    "...KKKWWWSKWWKNWWSWNSK...KRRRMK.",
+    ".KKWWWSSSKKWWWWWWSWWSK....KRRRMK",
+    "KWWSSSKKK.KSWWWWWWSWSKKKKKRRRRMK",
+    ".KSKKK....KSDWWWWWWDSKKRRRRRRRMK",
+    "..K.......KSSDWRRMDSKRRRRRRRMMK.",
+    "........KKKKSSDSSSDKRRRRRMMMKK..",
+    "......KKYOYOKSSDSDKYRRRRMMKK....",
+    "....KKYYOYORRKSDSKYYRRRRMKK.....",
     "..KKYYRMKRRRRRKSKRRRRRRRMMK.....",
     "..KRRRRMKRRMRRRYORRRRMRRMMK.....",
     ".KRRRRRMKRRMRRRYORRRRMRMMK......",
@@ -98,9 +100,9 @@ constexpr std::string_view KingOfHearts[] = {
     "...KMRRRRRKRRMRRRRRMRRMMK.......",
     "....KMRRRRRKRMRRRRRMRRMMK.......",
     ".....KYYYYYOKRMRRRRMRRMMK.......",
-    "......KYWWWSYYYYYYYYYYOK........",
-    "......KOWWWSOOOOOOOOOOOK........",
-    ".......KKWWSKRMRRRRRMRMK........",
+    "......KWWWWWSYYYYYYYYYOK........",
+    "......KWWWWSWSOOOOOOOOOK........",
+    ".......KWWSKKRMRRRRRMRMK........",
     "........KKKKRRMRRRRMRMK.........",
     ".........KRRRRMRRRMRRMK.........",
     ".........KRRRRMRRRMRRMK.........",
@@ -109,17 +111,19 @@ constexpr std::string_view KingOfHearts[] = {
     ".........KRRRRMRRRMRRMK.........",
 };
 // King of spades: a long, narrow full face under a tall open crown of three slender spikes, a
-// fuchsia stone on its plain gold band. Heavy straight grey brows over black eyes, a long silver
-// nose, a thin maroon mouth pressed shut, and a long outlined beard, silver strands and a grey
-// parting, broad at the cheeks and tapering to a point at his chest. A gold collar lies on his
-// sloped shoulders; his purple mantle is lit in fuchsia on the left and in folds that draw in
-// toward the waist. His right arm is set akimbo: the sleeve runs out to an elbow standing clear of
-// the body, and the forearm, edged in black, slants back down to a gold cuff and a hand on his hip
-// at the belt. His left arm is bent, the elbow out, the fist raised in front of his shoulder from
-// a gold cuff, holding a sword upright: the blade rises beside his crown from a broad gold guard
-// over the fist, and the grip shows below the fist over the gold pommel. From the shoulders the
-// body narrows to the gold belt, set with a fuchsia stone, just above his turned twin, and the
-// skirt below it meets the twin's at the waist.
+// fuchsia stone on its plain gold band. Heavy straight black brows low over small black eyes, a
+// long silver nose to a grey tip, a grey moustache in two halves drooping to the corners of a
+// short maroon mouth, and below the white cheeks a long silver beard, lit by one white strand and
+// parted in grey, tapering to a point at his chest. An ermine collar, white with a black tail,
+// lies on his sloped shoulders; his purple mantle is lit in fuchsia on the left and in folds that
+// draw in toward the waist. His right arm is set akimbo: the sleeve runs out to an elbow standing
+// clear of the body, the forearm slants back down to a gold cuff, and the hand, rounded, runs
+// from the cuff on to his hip, the fingertips on the belt. His left arm is bent, the elbow out,
+// the fist raised in front of his shoulder from a gold cuff, creased across the fingers round a
+// sword held upright: the blade rises beside his crown from a broad gold guard over the fist, and
+// the grip shows below the fist over the gold pommel. From the shoulders the body narrows to the
+// belt, gold over olive set with fuchsia stones, stepping down with the divider above a fuchsia
+// edge, so the belt and his turned twin's make two bands beside the line.
 constexpr std::string_view KingOfSpades[] = {
     "...........K...K...K......KK....",
     "..........KYK.KYK.KOK...KWSK....",
@@ -129,45 +133,46 @@ constexpr std::string_view KingOfSpades[] = {
     ".........KKYYYYFYYYOKK..KWSK....",
     ".........KYYYYYYYYYOOK..KWSK....",
     ".........KKWWWWWWWWSKK..KWSK....",
-    "..........KWDDDWDDDSK...KWSK....",
+    "..........KWKKKWKKKSK...KWSK....",
     "..........KWWKWSWKWSK...KWSK....",
     "..........KWWWWSWWWSK...KWSK....",
-    "..........KWWWWSWWWSK...KWSK....",
-    "........KKKWWWWSWWWSKKK.KWSK....",
-    "......KKYOKWWWMMMWWSKYYKKWSKKKKK",
-    "....KKYYOKWWSWWDWWSWSKYYYYYYYYOK",
-    "..KKFFPPPKWWSWWDWWSWSKKWWWSYPPFK",
-    ".KFPPPFPPPKWSWWDWWSSKKKWWWSYPPFK",
-    ".KFPPPFPPPPKSWWDWWSKPPKWWWSYPPFK",
-    ".KFPPPFPPPPPKWWDWSKPPPPPKMMKPPFK",
-    ".KFPPPFPPPPPPKWDSKPFPPPPKYYKPPFK",
+    "..........KWWWWDWWWSK...KWSK....",
+    "........KKKWDDDSDDDSKKK.KWSK....",
+    "......KKWWKSDSMMMSDSKYYKKWSKKKKK",
+    "....KKWKSKSWSSSDSSSDDKYYYYYYYYOK",
+    "..KKFFPPPKSSWSSDSSDSDKKKWWSYPPPK",
+    ".KFPPPFPPPKSSWSDSDSDKKKWSWSYPPPK",
+    ".KFPPPFPPPPKSSWDSDDKPPKKWWSYPPPK",
+    ".KFPPPPFPPPPKSWDSDKPPPPPKMMKPPPK",
+    ".KFPPPPFPPPPPKSDDKPFPPPPKYYKPPPK",
     ".KFPPPKPPPPPPPKSKPPFPPPPPKKPPPK.",
     "..KFPPPKPPPPPPPKPPFPPPPPPPPPKK..",
     "...KFPPPKPPPFPPPPPFPPPPPPPKK....",
-    "....KYYYOKPPFPPPPFPPPPPPPK......",
-    ".....KWWSKPPPFPPPFPPPPPPK.......",
-    ".....KWWWSYYYYYFYYYYYYOK........",
-    "......KWSOOOOOOOOOOOOOOK........",
-    ".......KFPPPFPPPPPFPPPPK........",
-    "........KFPPFPPPPPFPPPPK........",
-    "........KFPPFPPPPPFPPPPK........",
-    "........KFPPFPPPPPFPPPPK........",
-    "........KFPPFPPPPPFPPPPK........",
-    "........KFPPFPPPPPFPPPPK........",
+    "....KFPPPKPPFPPPPFPPPPPPPK......",
+    ".....KYYYOKPPFPPFPPPPPPPK.......",
+    ".....KWWWWSPPPFPPPPPYFYK........",
+    "......KWWWWSPPPPYYFYOOOK........",
+    ".......KWWSPYYFYOOOOFFFK........",
+    "........KYFYOOOOFFFFPPPK........",
+    "........KOOOFFFFPPPPPPPK........",
+    "........KFFFPPPPPPPPPPPK........",
+    "........KPPPPPPPPPPPPPPK........",
+    "........KPPPPPPPPPPPPPPK........",
 };
 // King of diamonds: an old king in profile, facing left, a gold circlet of three yellow points set
 // with red and blue stones; his grey hair shows behind a white ear under the circlet. A straight
-// forehead, a heavy grey brow over a deep-set eye, a nose standing two pixels out to a grey tip,
-// a silver moustache drooping over a red lip, and a pointed beard of white and silver strands
-// jutting forward under the jaw, a short neck behind it. A gold collar on his sloped shoulders; his
-// teal mantle is lit in aqua along its left edge and in folds that draw in toward the waist. His
-// near arm hangs to an elbow standing out from the body, and the forearm, lit along its top, lies
-// straight across his front to a gold cuff and a hand laid on the gold belt. His far arm reaches
-// back to an axe held upright behind him: the fist round the haft from a gold cuff, the haft
-// showing above and below it; at the top of the haft, clear of his head, a crescent blade, its
-// back on the haft and its curved edge, white and silver, turned toward him. From the shoulders
-// the body narrows to the belt just above his turned twin, and the skirt below it meets the twin's
-// at the waist.
+// forehead over a brow ridge, a heavy grey brow over a deep-set black eye, a nose that juts two
+// pixels to its tip and comes back under a silver moustache, a red lip, a small chin, and under
+// the jaw a grey and silver beard, lit by a white strand, tapering to a point, a short neck behind
+// it. A gold collar set with a red stone on his sloped shoulders; his teal mantle is lit in aqua
+// along its left edge and in one fold that draws in toward the waist. His near arm hangs to an
+// elbow standing out from the body, and the forearm, lit along its top, lies straight across his
+// front to a gold cuff and a hand whose fingers reach over the belt. His far arm reaches back to
+// an axe held upright behind him: the fist, creased, round the haft from a gold cuff, the haft
+// showing above, below and at its corners; at the top of the haft, clear of his head, a crescent
+// blade, its back on the haft and its curved edge, white and silver, turned toward him. From the
+// shoulders the body narrows to the belt, gold over olive, stepping down with the divider above an
+// aqua edge, so the belt and his turned twin's make two bands beside the line.
 constexpr std::string_view KingOfDiamonds[] = {
     "..........K...K...K.....K....KK.",
     ".........KYK.KYK.KYK...KWK..KOMK",
@@ -175,33 +180,33 @@ constexpr std::string_view KingOfDiamonds[] = {
     ".........KYRYYBYYROK..KWSDKKKOMK",
     ".........KOOOOOOOOOK..KWSDDDKOMK",
     ".........KWWWWWSDDDK..KWSDDDKOMK",
-    ".........KDDDWWSDDDK..KWSDDDKOMK",
-    ".........KWKWWWSWSDK..KWSDKKKOMK",
+    "........KWDDDWWSDDDK..KWSDDDKOMK",
+    ".........KWKKWWSWSDK..KWSDKKKOMK",
     "........KWWWWWWSWSDK...KWSK.KOMK",
-    ".......KWWWWWWWSDDDK...KWK..KOMK",
-    ".......KDWWWWWWSDDDK....K...KOMK",
-    "........KSSSWWWSDK..........KOMK",
-    "........KRSSWWWSK...........KOMK",
-    ".......KWWSWWSKWSK..........KOMK",
-    ".......KWWSWSKKWSKKKK.......KOMK",
-    "........KWSSKYYYYYOOKK......KOMK",
-    ".......KAKSKAATTTTTTTTKK....KOMK",
+    ".......KWWSWWWWSDDDK...KWK..KOMK",
+    "........KKSSSWWSDDDK....K...KOMK",
+    ".........KMSSWWSDK..........KOMK",
+    "........KWSSDSK.K...........KOMK",
+    ".......KSWSDSDKWSK..........KOMK",
+    ".......KSWDSDKKWSKKKK.......KOMK",
+    "........KSDDKYYRYYOOKK......KOMK",
+    ".......KAKDKAATTTTTTTTKK....KOMK",
     "......KAATKATTTTTTTTTTTTKKKKKOMK",
-    ".....KATTATTTATTTTTTTATTTTYWWWSK",
-    ".....KATTATTTATTTTTTATTTTTYWWWSK",
-    ".....KATTATTTTATTTTTATTTTTYWWSSK",
-    "....KATTAKTTTTATTTTATTTTKKKKKOMK",
-    "....KATTTAKKKKKKKKKKTTTTK...KOMK",
-    ".....KAAAAAAAAAYWWSKTTTTK...KOMK",
-    ".....KTTTTTTTTTOWWSKTTTTK....KK.",
-    "......KKKKKKKKKKWWSKKKKK........",
-    ".......KYYYYYYYYYYYYYYOK........",
-    "........KATTATTTTTATTTTK........",
-    "........KATTATTTTTATTTTK........",
-    "........KATTATTTTTATTTTK........",
-    "........KATTATTTTTATTTTK........",
-    "........KATTATTTTTATTTTK........",
-    "........KATTATTTTTATTTTK........",
+    ".....KATTTTTTATTTTTTTTTTTTYWWSMK",
+    ".....KATTTTTTATTTTTTTTTTTTYWWWSK",
+    ".....KATTTTTTTATTTTTTTTTTTYSWSMK",
+    "....KATTTTTTTTATTTTTTTTTKKKKKOMK",
+    "....KATTTAKKKKKKKWTTTTTTK...KOMK",
+    ".....KAAAAAAAAAYWWWSTTTTK...KOMK",
+    ".....KTTTTTTTTTOWWWWSTTTK....KK.",
+    "......KKKKKKKKKKKWWSYYYK........",
+    ".......KTTTTTTTTYYYYOOOK........",
+    "........KTTTYYYYOOOOAAAK........",
+    "........KYYYOOOOAAAATTTK........",
+    "........KOOOAAAATTTTTTTK........",
+    "........KAAATTTTTTTTTTTK........",
+    "........KTTTTTTTTTTTTTTK........",
+    "........KTTTTTTTTTTTTTTK........",
 };
 // clang-format on
 

@@ -18,10 +18,11 @@ namespace {
 // by the hair, small lips set toward the turned side, under a three-pointed gold crown; auburn hair
 // parted under the crown, maroon lit in red along two long locks that end on her near shoulder;
 // her far arm bends, the elbow standing out, and rises to a gold cuff and a fist round the tulip's
-// stem, the stem showing above and below the fist; her near sleeve hangs, elbow out, to a gold cuff
-// and a hand laid on her hip at the girdle; a blue gown shaded navy on its far side, its folds
-// running in toward the waist, narrowing from the shoulders to the gold girdle just above the
-// divider.
+// stem, the stem showing above and below the fist; her near sleeve hangs, elbow out, and turns in
+// to a gold cuff and a hand laid on her hip, thumb forward, fingertips on the girdle; a blue gown
+// shaded navy on its far side, two folds running in toward the waist, tapering from the shoulders
+// and from under the raised arm to a girdle of gold and olive checks that steps down along the
+// divider with a band of gown below it.
 constexpr std::string_view QueenOfClubs[] = {
     "............K..KK..K............",
     "...........KYKKYYKKYK...........",
@@ -40,31 +41,32 @@ constexpr std::string_view QueenOfClubs[] = {
     "......KRMRMMMMKWSKMMMMMKYYYOGK..",
     "......KRMRMMKYWWSYKBBBNKBBBNGK..",
     ".....KBKRMKYYYYYYBBBBBNNKBBBNK..",
-    "....KBBBKKBBBBBBBBBBBNNKBBBBNK..",
-    "...KBBBBNKBBBBBBNBBBBNKBBBBBNK..",
-    "...KBBBBNKBBBBBNBBBBBNKBBBBNNK..",
-    "...KBBBBNKBBBBBNBBBBNNKBBBBNNK..",
-    "....KBBBNKBBBBNBBBBBNNKKKKKKK...",
-    ".....KBBNKBBBBNBBBBBBNNK........",
-    ".....KYYYKBBBNBBBBBBBNNK........",
-    "......KWWWSBNBBBBBBBNNK.........",
-    "......KWWWSYYYYYYYYYOOK.........",
-    ".......KKKKBBNBBBBNBBNK.........",
-    ".........KBBNBBBBNBBBNK.........",
-    ".........KBBNBBBBNBBBNK.........",
-    ".........KBBNBBBBNBBBNK.........",
-    ".........KBBNBBBBNBBBNK.........",
-    ".........KBBNBBBBNBBBNK.........",
-    ".........KBBNBBBBNBBBNK.........",
+    "....KBBBKBBBBBBBBBBBBNNKBBBBNK..",
+    "...KBBBBNKBBNBBBBBNBBNKBBBBBNK..",
+    "...KBBBBNKBBNBBBBBNBBNKBBBBNNK..",
+    "...KBBBBNNKBBNBBBNBBNNKBBBBNNK..",
+    "....KBBBNNKBBNBBBNBBBBNNKKKKK...",
+    "....KBBBBBNKBBNBNBBBBBNNK.......",
+    ".....KBBBBNKBBNBNBBBBBNNK.......",
+    ".....KYYYYYKBBBBBBBBBNNK........",
+    "......KWWWWWSBBBBBBBYOYK........",
+    ".......KWWWSBBBBOYOYOYOK........",
+    "........KWSBYOYOYOYOBBK.........",
+    "........KYOYOYOYBBBBBNK.........",
+    ".........KYOBBBBBBBBBBNK........",
+    ".........KBBBBBBBBBBBNK.........",
+    ".........KBBBBBBBBBBBNK.........",
+    ".........KBBBBBBBBBBBNK.........",
 };
 // Queen of hearts: a young, frontal queen with fair golden hair in waved locks ending on her
-// shoulders, olive brows over blue eyes lashed in black at their outer corners, a nose of one silver
-// stroke and small red lips, under a gold crown on a red jewelled band; her near arm bends at the
-// elbow and raises a red rose, its stem showing above and below her fist; the far blue sleeve bends
-// at a creased elbow that stands out and brings a gold cuff and a hand down onto her gold girdle
-// just above the divider; a red gown shaded maroon on its far side, narrowing from the shoulders to
-// the girdle, a gold chain with a ruby at the neckline over a short gold placket, its folds running
-// in toward the waist.
+// shoulders, thin olive brows over wide-set blue eyes under black lids, a nose of one silver stroke
+// and small red lips, under a gold crown on a red jewelled band; her near arm bends at the elbow
+// and raises a red rose, its stem showing above and below her fist; the far blue sleeve bends at
+// an elbow that stands out and slants down to a gold cuff and a hand laid flat on her waist, its
+// fingertips on a gold girdle shaded olive that steps down along the divider with a band of gown
+// below it; a red gown shaded maroon on its far side, narrowing from the shoulders to the girdle, a
+// gold chain with a ruby at the neckline over a short gold placket, its folds running in toward the
+// waist.
 constexpr std::string_view QueenOfHearts[] = {
     "...............KK...............",
     "...........K..KYYK..K...........",
@@ -75,40 +77,42 @@ constexpr std::string_view QueenOfHearts[] = {
     ".......KYYOKWWWWWWWSKYOK........",
     "..KK...KYYOKWWWWWWWSKYOK........",
     ".KRRK..KYOYKWOOWWOOSKOYK........",
-    "KRMRMK.KYOYKWKBWWBKSKOYK........",
-    "KRRMMK.KYYOKWWWWWWWSKYOK........",
+    "KRMRMK.KYOYKWKKWWKKSKOYK........",
+    "KRRMMK.KYYOKWBBWWBBSKYOK........",
     ".KMMK..KYYOKWWWWSWWSKYOYK.......",
     "KGLLK..KYOYKWWWRMWWSKOYOK.......",
-    "KGKKKK.KYOYOKWWWWWSKYOYK........",
+    "KGWWKK.KYOYOKWWWWWSKYOYK........",
     "KWWWSK.KYOYOKKWWSKKYOYK.........",
-    "KWWWSKKBKYOYKYWWSYKYOKBK........",
+    "KGWWSKKBKYOYKYWWSYKYOKBK........",
     "KGYYYKBBBKKKRYYWSYYRKKKBBBK.....",
     "KGBBNKBBBBNKRRYRRYRRMMKBBBNK....",
     ".KBBNKBBBBNKRRRYYRRRMMKBBBNNK...",
     ".KBBBBBBBNKRRRRMMRRRMMKBBBNNK...",
     "..KKKNNNNKRRRRRYORRRMMKBBBNNK...",
     "......KRRRMRRRRYORRRMMKBBBBNNK..",
-    ".......KRRMRRRRYORRMMKBBBNBNNK..",
-    ".......KRRRMRRRRRRRMMKBBNBBNNK..",
-    "........KRRMRRRRRRMMKYBNBBNNK...",
-    "........KRRRMRRKWWWSYOBBKKKK....",
-    "........KYYYYYYKWWWSYOKK........",
-    ".........KRRMRRKKKKKMMK.........",
-    ".........KRRMRRRRRRRMMK.........",
-    ".........KRRMRRRRRRRMMK.........",
+    ".......KRRMRRRRYORRRMKBBBBBNNK..",
+    ".......KRRRMRRRRWRRMYYBBBBNNK...",
+    "........KRRMRRRWWWSYYOBBNNK.....",
+    "........KRRRMRWWWSSYOKKKKK......",
+    "........KRRRMRRWSYYYOOOK........",
+    ".........KRRYYYYOOOOMMK.........",
+    ".........KYYOOOORRMMMMK.........",
+    ".........KOORRRMRRRRRMMK........",
     ".........KRRMRRRRRRRMMK.........",
     ".........KRRMRRRRRRRMMK.........",
     ".........KRRMRRRRRRRMMK.........",
 };
 // Queen of spades: an older, stern queen in three-quarter view, turned toward her sceptre: heavy
-// straight black brows over small navy eyes, a long silver nose ridge, a grey line under the near
-// eye and down her cheek, pressed maroon lips turned down at one corner, a narrow chin on a short
-// neck, under a spiked crown; long black hair with a silver sheen down its lit side, its locks
-// ending on her shoulders; a gold necklace with a ruby over a short gold placket; her near arm
-// hangs from the shoulder to an elbow held out from her side and turns in to a gold cuff and a fist
-// on her belt round the stem of a small aqua flower; the other sleeve reaches out to a gold cuff
-// and a fist round the gold sceptre's shaft; a purple gown lit in fuchsia on the left and in folds
-// that converge on the waist, narrowing from the shoulders to a gold belt just above the divider.
+// straight black brows, black lids over small navy eyes set close about a long silver nose ridge
+// that ends in a dark nostril, pressed maroon lips drawn level, a narrow chin on a short neck,
+// under a spiked crown; long black hair with a silver sheen down its lit side, its locks ending on
+// her shoulders; a gold necklace with a ruby over a short gold placket; her near arm hangs from the
+// shoulder to an elbow held out from her side and turns in to a gold cuff and a rounded fist on her
+// belt, thumb and finger closed round the stem of a small aqua flower; the other sleeve reaches out
+// to a gold cuff and a fist round the gold sceptre, its shaft showing between the fingertips; a
+// purple gown lit in fuchsia on the left and in one fold that runs in to the waist, narrowing from
+// the shoulders to a gold belt set with rubies that steps down with the divider above a fuchsia
+// edge along it.
 constexpr std::string_view QueenOfSpades[] = {
     "...........K...KK...K......KK...",
     "..........KYK.KYYK.KYK....KYYK..",
@@ -118,41 +122,42 @@ constexpr std::string_view QueenOfSpades[] = {
     "........KDSKKKKKKKKKKKKK...KYK..",
     ".......KDSKKWWWWWWWWSKDK...KYK..",
     ".......KDSKKWKKKWWKKSKDK...KYK..",
-    "......KDSDKKWWNWWSWNSKDK...KYK..",
-    "......KDSDKKWWDWWSWWSKDK...KYK..",
-    "......KDSDKKWDWWWSSWSKDK...KYK..",
-    "......KDSDKKWDWWWSKWSKDK...KOK..",
+    "......KDSDKKWWWWWWWWSKDK...KYK..",
+    "......KDSDKKWWKKWSKKSKDK...KYK..",
+    "......KDSDKKWWNNWSWNSKDK...KYK..",
+    "......KDSDKKWWWWWSKWSKDK...KYK..",
     ".....KDSDKKKWWWWWWWWSKDK...KYK..",
-    ".....KDSDKKKWWWWMMWWSKDK...KYK..",
-    ".....KDSDKKKKWWMWWWSKKDK...KYK..",
+    ".....KDSDKKKWWWMMMWWSKDK...KYK..",
+    ".....KDSDKKKKWWWWWWSKKDK...KYK..",
     ".....KDSDKKKKKWWWWSK.KDK...KYK..",
     "......KDSDK...KWWSK..KDSK..KYK..",
     "......KDSKKKKKYRYOKKKKKDSK.KYK..",
     "......KKDKPPPPPYOPPPPPKPPK.KYK..",
     "...KFPPPKPPPPPPYOPPPFPPPPPPKYK..",
-    "..KFPPPPKPPAPPPYOPPPFPPPPPPKYKK.",
-    ".KFPPPPPKPAYAPPYOPPFPPPPPPYWWSK.",
-    ".KFPPPPPKPPGFPPPPPPFPPPPPPYWWSK.",
-    ".KFPPPPPKKKGKFPPPPFPPPKKKKKKYK..",
-    "..KFPPPPYKWWSKPPPPFPPPPPK...K...",
-    "...KFPPPYYWWSKYYYYYYYYOK........",
-    "...KKKKKKKKGKKYYYYYYYYOK........",
-    "........KFPGFPPPPPPFPPK.........",
-    "........KFPPFPPPPPPFPPK.........",
-    ".........KFPPFPPPPPPPPK.........",
-    ".........KFPPPPPPPPPPPK.........",
+    "..KFPPPPKPPPPPPYOPPPFPPPPPPKYK..",
+    ".KFPPPPPKPPAPPPYOPPFPPPPPPYWWKK.",
+    ".KFPPPPPKPAYAPPPPPPFPPPPPPYWWSK.",
+    ".KFPPPPPKPPGPPPPPPFPPPPPKKKWYSK.",
+    "..KFPPPPYYWGWPPPPPFPPPPPK.......",
+    "...KFPPPYYWWWSPPPPFPYRYOK.......",
+    "....KKKKKKKWSPPPYRYYYYOK........",
+    "........KPPGYRYYYYYYFFK.........",
+    ".........KYGYYYYFFFFPPK.........",
+    ".........KYGFFFFPPPPPPK.........",
+    ".........KFFPPPPPPPPPPK.........",
     "................................",
     "................................",
 };
-// Queen of diamonds: a calm young queen in three-quarter view turned away from her flower, heavy
-// black lids over downcast navy eyes, fine grey brows, a silver nose and small red lips, a round
-// chin on a short neck, under a small coronet with a ruby; fair hair parted under it and falling in
-// gold locks shaded olive, the outer lock curling in at her jaw, the inner one lying on her
-// shoulder; her near arm rises in a teal sleeve lit in aqua to a gold cuff and a fist round the stem
-// of a blue cornflower, the stem above and below the fist; her other sleeve hangs at her side to a
-// gold cuff and a hand laid on her skirt at the girdle; a teal gown lit in aqua on the left and in
-// folds that converge on the waist, narrowing from the shoulders to a gold girdle that runs along
-// the divider.
+// Queen of diamonds: a calm young queen in three-quarter view turned away from her flower, fine
+// grey brows over black lids and downcast navy eyes set wide apart, a silver nose jutting to her
+// turned side, small red lips, a round chin on a short neck, under a small coronet with a ruby;
+// fair hair parted under it and falling in gold locks shaded olive, the outer lock curling in at
+// her jaw, the inner one lying on her shoulder; her near arm rises in a teal sleeve lit in aqua to
+// a gold cuff and a rounded fist round the stem of a blue cornflower, the stem above and below the
+// fist; her other sleeve hangs at her side to a gold cuff and a hand laid slanting on her skirt,
+// fingertips at the girdle; a teal gown lit in aqua on the left and in one fold that runs in to
+// the waist, narrowing from the shoulders to a gold girdle set with blue stones that steps down
+// with the divider above an aqua edge along it.
 constexpr std::string_view QueenOfDiamonds[] = {
     "................K...............",
     "...........K...KRK...K..........",
@@ -161,30 +166,30 @@ constexpr std::string_view QueenOfDiamonds[] = {
     "..........KKKKKKKKKKKKK.........",
     ".........KYYYYYOYYYYYOK.........",
     ".......KYKWWWWWWWWSKYOK.........",
-    "......KYOKDDWWDDDWSKYOK.........",
-    ".....KYYOKWKWWKKWWSKYYOKK.KKK...",
-    ".....KYOYKWNSWWNWWSKYOYKKKBBNK..",
-    "....KYOYOKWWSWWWWWSKYOYKKKBYNK..",
-    "....KYOYOKWSSWWWWWSKYOYOKKBNNK..",
+    "......KYOKWDDWWWDDSKYOK.........",
+    ".....KYYOKWKKWWWKKSKYYOKK.KKK...",
+    ".....KYOYKWNNSWWNNSKYOYKKKBBNK..",
+    "....KYOYOKWWWSWWWWSKYOYKKKBYNK..",
+    "....KYOYOKWWSSWWWWSKYOYOKKBNNK..",
     "....KYOYOKWWWWWWWWSKYOYOK.KLK...",
-    "....KYOYOKWWRRMWWWSKYOKKKKKLKK..",
-    "....KYYKOKKWWWWWWSKYOKATYOWWSK..",
+    "....KYOYOKWWRRMWWWSKYOKKKKWLK...",
+    "....KYYKOKKWWWWWWSKYOKATYOWWWK..",
     ".....KKYOK.KWWWWSKYOKATTYOWWSK..",
-    "......KYOK...KWSKYOKATTTYOWWSK..",
+    "......KYOK...KWSKYOKATTTYOWSK...",
     ".....KKKKKKKYYYYOKAATTTTKKKLK...",
-    "....KKATTTTATTTTTTTTTTTTTKKLK...",
-    "...KATTTKTTATTTTTTTATTTTTK.K....",
-    "..KATTTTKTTTATTTTTTATTTTTK......",
-    "..KATTTTKTTTATTTTTATTTTTK.......",
-    "..KATTTKTTTTTATTTTATTTTTK.......",
-    "..KATTTKTTTTTATTTATTTTTTK.......",
-    "..KYYYOKTTTTTTATTATTYYYK........",
-    "...KWWWSATTTTTTTYYYYOOOK........",
-    "...KWWWSATTTYYYYOOOOTTTK........",
-    "....KKKKYYYYOOOOTTTTTTTK........",
-    "........KOOOTTTTTTTTTTK.........",
-    "........KATTTTTTTTTTTTK.........",
-    "........KATTTTTTTTTTTTK.........",
+    "....KKAATTTTTTTTTTTTTTTTTKKLK...",
+    "...KATTTKATTTTTTTTTTATTTTK.K....",
+    "..KATTTTKATTTTTTTTTATTTTTK......",
+    "..KATTTTKATTTTTTTTTATTTTK.......",
+    "..KATTTKATTTTTTTTTATTTTTK.......",
+    "..KATTTKATTTTTTTTTATTTTTK.......",
+    "..KYYYOWATTTTTTTTTTATTTK........",
+    "...KYWWWWSTTTTTTTTTTYYOK........",
+    "....KKWWWWSTTTTTYYYYBYOK........",
+    "......KKWWTTYYYYBYYYAAAK........",
+    "........KYYYBYYYAAAATTK.........",
+    "........KYYYAAAATTTTTTK.........",
+    "........KAAATTTTTTTTTTK.........",
     "................................",
     "................................",
 };
