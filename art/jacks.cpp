@@ -61,12 +61,12 @@ constexpr std::string_view JackOfClubs[] = {
 // Jack of hearts: a young man in profile looking to the left with a half smile, an open eye, a
 // short nose, his lips at the edge of the face and a chin set back under them, short fair curls
 // shaded olive that end on his collar, under a brimmed blue hat with a jewelled gilt band; a
-// falling lace collar with a scalloped edge; a red doublet sloped from the collar to the
-// shoulders, its maroon folds slanting in toward the waist, tapering below the raised elbow to the
-// sash; a leaf held up before his chest in a fist at the end of a bent sleeve with a blue cuff,
-// the stem above, through and below the fingers; the other arm bent back with the elbow out, the forearm and its
-// blue cuff running into a rounded fist whose fingers lie over a blue sash shaded navy, which steps
-// with the divider above a row of doublet.
+// falling lace collar with a scalloped edge; a red doublet sloped from the collar to the shoulders,
+// its maroon folds slanting in toward the waist, tapering below the raised elbow to the sash; a
+// leaf held up before his chest in a fist at the end of a bent sleeve with a blue cuff, the stem
+// above, through and below the fingers; the other arm bent back with the elbow out, the forearm and
+// its blue cuff running into a rounded fist whose fingers lie over a blue sash shaded navy, which
+// steps with the divider above a row of doublet.
 constexpr std::string_view JackOfHearts[] = {
     "...K........KKKKKKKK............",
     "..KGK......KBBBBBBBNK...........",
