@@ -18,11 +18,11 @@ namespace {
 // flat red cap with a maroon brim and a long thin green feather laid along its crown; a yellow
 // falling collar coming to a point over a short gilt placket; sloped shoulders and a blue doublet,
 // its right side in shadow and two long navy folds slanting in toward the waist, tapering from the
-// pit of the raised arm to a studded gilt belt with a red clasp that steps with the divider above a
-// row of doublet; an arrow with a yellow shaft shaded olive held up in a rounded fist, the thumb
-// over the shaft and the shaft above and below the fingers, its red fletching low beside him; the
-// other arm akimbo, the elbow out and the crook in the sleeve's shadow, its red cuff running into a
-// hand whose fingers lie on the doublet at his hip.
+// pit of the raised arm to a one-row gilt belt studded olive with a red clasp, stepping with the
+// divider above a row of doublet; an arrow with a yellow shaft shaded olive held up in a rounded
+// fist, the thumb over the shaft and the shaft above and below the fingers, its red fletching low
+// beside him; the other arm akimbo, the elbow out and the crook in the sleeve's shadow, its red
+// cuff running into a hand whose fingers lie on the doublet at his hip.
 constexpr std::string_view JackOfClubs[] = {
     ".........KKKKKKKKKKK........KK..",
     "........KLLLLLLGGGGGK......KWSK.",
@@ -48,12 +48,12 @@ constexpr std::string_view JackOfClubs[] = {
     "KBBBNNNNKBBBNBBYBBBNBBNNK.KRYOMK",
     "KBBBBNNNKBBBNBBYBBBNBNNK..KRYOMK",
     ".KBBBBNNNKBBBNBBBBNBBNNK...KYOK.",
-    "..KRRRRNNKBBBNBBBNBBKKKK...KK...",
-    "...KRRWWWSBBBNBBKKKKYYK.........",
-    "....KRWWWWSBKKKKRYYYOOK.........",
-    ".....KWWWSKKOYYRMOOOBBK.........",
-    "......KKKKYYOOOMBBBB............",
-    ".........KOOBBBB................",
+    "..KRRRRNNKBBBNBBBNBBBNNK...KK...",
+    "...KRRWWWSBBBNBBNBBBBNK.........",
+    "....KRWWWWSBBNBBNBBBYYK.........",
+    ".....KWWWSKBBNBBROOYBBK.........",
+    "......KKKKBBYOORBBBB............",
+    ".........KYYBBBB................",
     ".........KBB....................",
     "................................",
     "................................",
@@ -65,8 +65,8 @@ constexpr std::string_view JackOfClubs[] = {
 // its maroon folds slanting in toward the waist, tapering below the raised elbow to the sash; a
 // leaf held up before his chest in a fist at the end of a bent sleeve with a blue cuff, the stem
 // above, through and below the fingers; the other arm bent back with the elbow out, the forearm and
-// its blue cuff running into a rounded fist whose fingers lie over a blue sash shaded navy, which
-// steps with the divider above a row of doublet.
+// its blue cuff running into a rounded fist resting on a one-row gilt belt set with olive and a
+// blue stone, which steps with the divider above a row of doublet.
 constexpr std::string_view JackOfHearts[] = {
     "...K........KKKKKKKK............",
     "..KGK......KBBBBBBBNK...........",
@@ -94,10 +94,10 @@ constexpr std::string_view JackOfHearts[] = {
     "....KKKKRRRRRRMRKWWWSBBRRRRMMK..",
     ".......KRRRRRRMKWWSWSBNRRRMMK...",
     ".......KRRRRRRRMKWWSSNKKKKKK....",
-    "........KRRRKKKKBBWSNNK.........",
-    "........KRKKBBBBNNNNRRK.........",
-    ".........KBBNNNNRRRR............",
-    ".........KNNRRRR................",
+    "........KRRRRRRMKWWSOOK.........",
+    "........KRRRRRRMBYYYRRK.........",
+    ".........KRRYYYBRRRR............",
+    ".........KOORRRR................",
     ".........KRR....................",
     "................................",
     "................................",
@@ -109,8 +109,8 @@ constexpr std::string_view JackOfHearts[] = {
 // over the shaft, the shaft showing beside and below the fingers) at the end of a purple sleeve
 // with a gilt cuff; the other arm akimbo, elbow out, the hand lying on his hip with its fingers on
 // the belt; a purple doublet lit in fuchsia on its left and along one fold that converges on the
-// waist, tapering from sloped shoulders to a gilt belt checked in olive that steps with the
-// divider, a row of purple and a fuchsia edge below it so the divider shows.
+// waist and stops at the belt, tapering from sloped shoulders to a one-row gilt belt with olive
+// plates that steps with the divider, the doublet's fuchsia edge under it so the divider shows.
 constexpr std::string_view JackOfSpades[] = {
     ".........KK..KKKKKK......KK.....",
     "........KFFKKYYYYYOK....KWSK....",
@@ -136,12 +136,12 @@ constexpr std::string_view JackOfSpades[] = {
     ".KFPPK..KFPPFPPPPPPPPPYSWSK.....",
     ".KFPPK..KFPPPFPPPPPPPPPKKYOK....",
     ".KFPPPK.KFPPPFPPPPPPPPK.KYOK....",
-    "..KFPPPYWWWPPPFPPPPPYYK.KYOK....",
-    "...KPPPYWWWSPPPFYYYYYYK.KYOK....",
-    "....KKKKKWSPYYYYYYOOPPK.........",
-    ".........KYYYYOOPPPPFFK.........",
-    ".........KOOPPPPFFFFPPK.........",
-    ".........KPPFFFFPPPPPPK.........",
+    "..KFPPPYWWWPPPFPPPPPPPK.KYOK....",
+    "...KPPPYWWWSPPPFPPPPPPK.KYOK....",
+    "....KKKKKWSPPPPFPPPPYYK.........",
+    ".........KPPPPPPYOOYFFK.........",
+    ".........KPPYOOYFFFFPPK.........",
+    ".........KYYFFFFPPPPPPK.........",
     ".........KFFPPPPPPPPPPK.........",
     ".........KPPPPPPPPPPPPK.........",
     "................................",
@@ -150,11 +150,12 @@ constexpr std::string_view JackOfSpades[] = {
 // under raised maroon brows, a short nose, a small upturned smile and a narrow chin; dark brown
 // tufts showing at the temples under a red cap with a rolled gilt brim checked in olive and a red
 // stone; a one-row neck over a white shirt in the red-trimmed V of a teal doublet lit aqua on its
-// left and along one fold that converges on the waist, narrowing from the shoulders to a gilt belt
-// with a red clasp that steps with the divider, a row of teal and an aqua edge below it so the
-// divider shows; red sleeves shaded maroon; one arm hanging beside him to a gilt cuff and a fist
-// low round a staff with a diamond finial (thumb over the staff, the staff showing below the
-// fingers), the other bent out at the elbow and up to hold a green leaf on its stem above the fist.
+// left and along one fold that stops at the belt, narrowing from the shoulders to a one-row gilt
+// belt with olive plates and a red clasp that steps with the divider, the doublet's aqua edge under
+// it so the divider shows; red sleeves shaded maroon; one arm hanging beside him to a gilt cuff
+// and a fist low round a staff with a diamond finial (thumb over the staff, the staff showing below
+// the fingers), the other bent out at the elbow and up to hold a green leaf on its stem above the
+// fist.
 constexpr std::string_view JackOfDiamonds[] = {
     "..KK........KKKKKKKK............",
     ".KYOK......KRRRRRRMMK...........",
@@ -180,12 +181,12 @@ constexpr std::string_view JackOfDiamonds[] = {
     ".KYOKRRMKATTTATTTTTTTTTTK.......",
     ".KYOKRRMKATTTTATTTTTTTTK........",
     ".KYOKYYOKATTTTATTTTTTTTK........",
-    ".KWWWWSKKATTTTTATTTTYYK.........",
-    ".KYWWSSKKATTTTTTRYYYOOK.........",
-    ".KYOSK..KATTYYYRROOOTTK.........",
-    ".KYOK....KYYOOORTTTTAAK.........",
-    ".KYOK....KOOTTTTAAAATTK.........",
-    ".KYOK....KTTAAAATTTTTTK.........",
+    ".KWWWWSKKATTTTTATTTTTTK.........",
+    ".KYWWSSKKATTTTTATTTTTTK.........",
+    ".KYOSK..KATTTTTATTTTYYK.........",
+    ".KYOK....KTTTTTTROOYAAK.........",
+    ".KYOK....KTTYOORAAAATTK.........",
+    ".KYOK....KYYAAAATTTTTTK.........",
     ".KKKK....KAATTTTTTTTTTK.........",
     "................................",
     "................................",

@@ -73,8 +73,8 @@ constexpr std::string_view KingOfClubs[] = {
 // hangs in a red sleeve, maroon underneath, to an elbow standing out from his side, then the
 // forearm comes down across him to a gold cuff and the hand lies on the belt, its fingers
 // reaching over the gold. The red robe, maroon down its right side and in two long folds that draw
-// in toward the waist, narrows from the shoulders to the belt just above the divider and on to
-// his turned twin's waist; a short gold placket at the chest.
+// in toward the waist, narrows from the shoulders to a one-row gold belt studded with olive, and
+// below it a short red skirt runs on to his turned twin's; a short gold placket at the chest.
 constexpr std::string_view KingOfHearts[] = {
     "...........K...KK...K...K.......",
     ".........KKYK.KYOK.KOK.KYKKK....",
@@ -100,8 +100,8 @@ constexpr std::string_view KingOfHearts[] = {
     "...KMRRRRRKRRMRRRRRMRRMMK.......",
     "....KMRRRRRKRMRRRRRMRRMMK.......",
     ".....KYYYYYOKRMRRRRMRRMMK.......",
-    "......KWWWWWSYYYYYYYYYOK........",
-    "......KWWWWSWSOOOOOOOOOK........",
+    "......KWWWWWSYYOOYYYYOOK........",
+    "......KWWWWSWSMRRRRRMRMK........",
     ".......KWWSKKRMRRRRRMRMK........",
     "........KKKKRRMRRRRMRMK.........",
     ".........KRRRRMRRRMRRMK.........",
@@ -121,9 +121,9 @@ constexpr std::string_view KingOfHearts[] = {
 // from the cuff on to his hip, the fingertips on the belt. His left arm is bent, the elbow out,
 // the fist raised in front of his shoulder from a gold cuff, creased across the fingers round a
 // sword held upright: the blade rises beside his crown from a broad gold guard over the fist, and
-// the grip shows below the fist over the gold pommel. From the shoulders the body narrows to the
-// belt, gold over olive set with fuchsia stones, stepping down with the divider above a fuchsia
-// edge, so the belt and his turned twin's make two bands beside the line.
+// the grip shows below the fist over the gold pommel. From the shoulders the body narrows to a
+// belt one row of gold, olive at the joints where it steps down with the divider, and under it a
+// single fuchsia edge on the line.
 constexpr std::string_view KingOfSpades[] = {
     "...........K...K...K......KK....",
     "..........KYK.KYK.KOK...KWSK....",
@@ -150,11 +150,11 @@ constexpr std::string_view KingOfSpades[] = {
     "...KFPPPKPPPFPPPPPFPPPPPPPKK....",
     "....KFPPPKPPFPPPPFPPPPPPPK......",
     ".....KYYYOKPPFPPFPPPPPPPK.......",
-    ".....KWWWWSPPPFPPPPPYFYK........",
-    "......KWWWWSPPPPYYFYOOOK........",
-    ".......KWWSPYYFYOOOOFFFK........",
-    "........KYFYOOOOFFFFPPPK........",
-    "........KOOOFFFFPPPPPPPK........",
+    ".....KWWWWSPPPFPPPPPPPPK........",
+    "......KWWWWSPPPPPPPPOYYK........",
+    ".......KWWSPPPPPOYYOFFFK........",
+    "........KWSPOYYOFFFFPPPK........",
+    "........KYYOFFFFPPPPPPPK........",
     "........KFFFPPPPPPPPPPPK........",
     "........KPPPPPPPPPPPPPPK........",
     "........KPPPPPPPPPPPPPPK........",
@@ -171,8 +171,8 @@ constexpr std::string_view KingOfSpades[] = {
 // an axe held upright behind him: the fist, creased, round the haft from a gold cuff, the haft
 // showing above, below and at its corners; at the top of the haft, clear of his head, a crescent
 // blade, its back on the haft and its curved edge, white and silver, turned toward him. From the
-// shoulders the body narrows to the belt, gold over olive, stepping down with the divider above an
-// aqua edge, so the belt and his turned twin's make two bands beside the line.
+// shoulders the body narrows to a belt one row of gold, olive at the joints where it steps down
+// with the divider, and under it a single aqua edge on the line.
 constexpr std::string_view KingOfDiamonds[] = {
     "..........K...K...K.....K....KK.",
     ".........KYK.KYK.KYK...KWK..KOMK",
@@ -199,11 +199,11 @@ constexpr std::string_view KingOfDiamonds[] = {
     "....KATTTAKKKKKKKWTTTTTTK...KOMK",
     ".....KAAAAAAAAAYWWWSTTTTK...KOMK",
     ".....KTTTTTTTTTOWWWWSTTTK....KK.",
-    "......KKKKKKKKKKKWWSYYYK........",
-    ".......KTTTTTTTTYYYYOOOK........",
-    "........KTTTYYYYOOOOAAAK........",
-    "........KYYYOOOOAAAATTTK........",
-    "........KOOOAAAATTTTTTTK........",
+    "......KKKKKKKKKKKWWSTTTK........",
+    ".......KTTTTTTTTTWWSOYYK........",
+    "........KTTTTTTTOYYOAAAK........",
+    "........KTTTOYYOAAAATTTK........",
+    "........KYYOAAAATTTTTTTK........",
     "........KAAATTTTTTTTTTTK........",
     "........KTTTTTTTTTTTTTTK........",
     "........KTTTTTTTTTTTTTTK........",

@@ -19,10 +19,10 @@ namespace {
 // parted under the crown, maroon lit in red along two long locks that end on her near shoulder;
 // her far arm bends, the elbow standing out, and rises to a gold cuff and a fist round the tulip's
 // stem, the stem showing above and below the fist; her near sleeve hangs, elbow out, and turns in
-// to a gold cuff and a hand laid on her hip, thumb forward, fingertips on the girdle; a blue gown
+// to a gold cuff and a hand laid on her hip, thumb forward, just above the girdle; a blue gown
 // shaded navy on its far side, two folds running in toward the waist, tapering from the shoulders
-// and from under the raised arm to a girdle of gold and olive checks that steps down along the
-// divider with a band of gown below it.
+// and from under the raised arm to a one-row gold girdle with olive pairs that steps down along
+// the divider with a row of gown below it.
 constexpr std::string_view QueenOfClubs[] = {
     "............K..KK..K............",
     "...........KYKKYYKKYK...........",
@@ -49,11 +49,11 @@ constexpr std::string_view QueenOfClubs[] = {
     "....KBBBBBNKBBNBNBBBBBNNK.......",
     ".....KBBBBNKBBNBNBBBBBNNK.......",
     ".....KYYYYYKBBBBBBBBBNNK........",
-    "......KWWWWWSBBBBBBBYOYK........",
-    ".......KWWWSBBBBOYOYOYOK........",
-    "........KWSBYOYOYOYOBBK.........",
-    "........KYOYOYOYBBBBBNK.........",
-    ".........KYOBBBBBBBBBBNK........",
+    "......KWWWWWSBBBBBBBBNNK........",
+    ".......KWWWSBBBBBBBBYOOK........",
+    "........KWSBBBBBOOYYBBK.........",
+    "........KBBBOOYYBBBBBNK.........",
+    ".........KYYBBBBBBBBBBNK........",
     ".........KBBBBBBBBBBBNK.........",
     ".........KBBBBBBBBBBBNK.........",
     ".........KBBBBBBBBBBBNK.........",
@@ -63,10 +63,10 @@ constexpr std::string_view QueenOfClubs[] = {
 // and small red lips, under a gold crown on a red jewelled band; her near arm bends at the elbow
 // and raises a red rose, its stem showing above and below her fist; the far blue sleeve bends at
 // an elbow that stands out and slants down to a gold cuff and a hand laid flat on her waist, its
-// fingertips on a gold girdle shaded olive that steps down along the divider with a band of gown
-// below it; a red gown shaded maroon on its far side, narrowing from the shoulders to the girdle, a
-// gold chain with a ruby at the neckline over a short gold placket, its folds running in toward the
-// waist.
+// fingertips on a one-row gold girdle set with olive stones that steps down along the divider
+// with a row of gown below it; a red gown shaded maroon on its far side, narrowing from the
+// shoulders to the girdle, a gold chain with a ruby at the neckline over a short gold placket, its
+// folds running in toward the waist.
 constexpr std::string_view QueenOfHearts[] = {
     "...............KK...............",
     "...........K..KYYK..K...........",
@@ -94,10 +94,10 @@ constexpr std::string_view QueenOfHearts[] = {
     ".......KRRRMRRRRWRRMYYBBBBNNK...",
     "........KRRMRRRWWWSYYOBBNNK.....",
     "........KRRRMRWWWSSYOKKKKK......",
-    "........KRRRMRRWSYYYOOOK........",
-    ".........KRRYYYYOOOOMMK.........",
-    ".........KYYOOOORRMMMMK.........",
-    ".........KOORRRMRRRRRMMK........",
+    "........KRRRMRRWSRRRYYOK........",
+    ".........KRRMRRROYYORRK.........",
+    ".........KRRYOYYRRRRMMK.........",
+    ".........KOYRRRRRRRRRMMK........",
     ".........KRRMRRRRRRRMMK.........",
     ".........KRRMRRRRRRRMMK.........",
     ".........KRRMRRRRRRRMMK.........",
@@ -107,12 +107,12 @@ constexpr std::string_view QueenOfHearts[] = {
 // that ends in a dark nostril, pressed maroon lips drawn level, a narrow chin on a short neck,
 // under a spiked crown; long black hair with a silver sheen down its lit side, its locks ending on
 // her shoulders; a gold necklace with a ruby over a short gold placket; her near arm hangs from the
-// shoulder to an elbow held out from her side and turns in to a gold cuff and a rounded fist on her
-// belt, thumb and finger closed round the stem of a small aqua flower; the other sleeve reaches out
-// to a gold cuff and a fist round the gold sceptre, its shaft showing between the fingertips; a
-// purple gown lit in fuchsia on the left and in one fold that runs in to the waist, narrowing from
-// the shoulders to a gold belt set with rubies that steps down with the divider above a fuchsia
-// edge along it.
+// shoulder to an elbow held out from her side and turns in to a gold cuff and a rounded fist at
+// her waist, thumb and finger closed round the stem of a small aqua flower; the other sleeve
+// reaches out to a gold cuff and a fist round the gold sceptre, its shaft showing between the
+// fingertips; a purple gown lit in fuchsia on the left and in one fold that runs in to the waist,
+// narrowing from the shoulders to a one-row gold belt set with rubies that steps down with the
+// divider above a fuchsia edge along it.
 constexpr std::string_view QueenOfSpades[] = {
     "...........K...KK...K......KK...",
     "..........KYK.KYYK.KYK....KYYK..",
@@ -139,11 +139,11 @@ constexpr std::string_view QueenOfSpades[] = {
     ".KFPPPPPKPAYAPPPPPPFPPPPPPYWWSK.",
     ".KFPPPPPKPPGPPPPPPFPPPPPKKKWYSK.",
     "..KFPPPPYYWGWPPPPPFPPPPPK.......",
-    "...KFPPPYYWWWSPPPPFPYRYOK.......",
-    "....KKKKKKKWSPPPYRYYYYOK........",
-    "........KPPGYRYYYYYYFFK.........",
-    ".........KYGYYYYFFFFPPK.........",
-    ".........KYGFFFFPPPPPPK.........",
+    "...KFPPPYYWWWSPPPPFPPPPPK.......",
+    "....KKKKKKKWSPPPPFPPRYYK........",
+    "........KPPGPPPPYRYYFFK.........",
+    ".........KPGYRYYFFFFPPK.........",
+    ".........KYYFFFFPPPPPPK.........",
     ".........KFFPPPPPPPPPPK.........",
     "................................",
     "................................",
@@ -155,9 +155,9 @@ constexpr std::string_view QueenOfSpades[] = {
 // her jaw, the inner one lying on her shoulder; her near arm rises in a teal sleeve lit in aqua to
 // a gold cuff and a rounded fist round the stem of a blue cornflower, the stem above and below the
 // fist; her other sleeve hangs at her side to a gold cuff and a hand laid slanting on her skirt,
-// fingertips at the girdle; a teal gown lit in aqua on the left and in one fold that runs in to
-// the waist, narrowing from the shoulders to a gold girdle set with blue stones that steps down
-// with the divider above an aqua edge along it.
+// fingertips just above the girdle; a teal gown lit in aqua on the left and in one fold that runs
+// in to the waist, narrowing from the shoulders to a one-row gold girdle set with blue stones that
+// steps down with the divider above an aqua edge along it.
 constexpr std::string_view QueenOfDiamonds[] = {
     "................K...............",
     "...........K...KRK...K..........",
@@ -183,11 +183,11 @@ constexpr std::string_view QueenOfDiamonds[] = {
     "..KATTTTKATTTTTTTTTATTTTK.......",
     "..KATTTKATTTTTTTTTATTTTTK.......",
     "..KATTTKATTTTTTTTTATTTTTK.......",
-    "..KYYYOWATTTTTTTTTTATTTK........",
-    "...KYWWWWSTTTTTTTTTTYYOK........",
-    "....KKWWWWSTTTTTYYYYBYOK........",
-    "......KKWWTTYYYYBYYYAAAK........",
-    "........KYYYBYYYAAAATTK.........",
+    "..KYYYOWATTTTTTTTTATTTTK........",
+    "...KYWWWWSTTTTTTTATTTTTK........",
+    "....KKWWWWSTTTTTTATTBYYK........",
+    "......KKWWTTTTTTBYYYAAAK........",
+    "........KTTTBYYYAAAATTK.........",
     "........KYYYAAAATTTTTTK.........",
     "........KAAATTTTTTTTTTK.........",
     "................................",
