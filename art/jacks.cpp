@@ -13,16 +13,16 @@ namespace {
 // headgear down to below the divider's lowest step (rows under the divider do not show).
 
 // clang-format off
-// Jack of clubs: a young round face seen from the front, open navy eyes wide apart under light
-// olive brows, a short nose with a darker tip and a small level mouth, fair hair to the jaw under a
-// flat red cap with a maroon brim and a long thin green feather laid along its crown; a yellow
-// falling collar coming to a point over a short gilt placket; sloped shoulders and a blue doublet,
-// its right side in shadow and two long navy folds slanting in toward the waist, tapering from the
-// pit of the raised arm to a one-row gilt belt studded olive with a red clasp, stepping with the
-// divider above a row of doublet; an arrow with a yellow shaft shaded olive held up in a rounded
-// fist, the thumb over the shaft and the shaft above and below the fingers, its red fletching low
-// beside him; the other arm akimbo, the elbow out and the crook in the sleeve's shadow, its red
-// cuff running into a hand whose fingers lie on the doublet at his hip.
+// Jack of clubs: a young round face seen from the front, heavy-lidded eyes glancing aside under
+// light olive brows, a longer nose with a darker tip and a smirk lifting at one corner, fair hair
+// to the jaw under a flat red cap with a maroon brim and a long thin green feather laid along its
+// crown; a yellow falling collar coming to a point over a short gilt placket; sloped shoulders and
+// a blue doublet, its right side in shadow and long navy folds slanting in toward the waist, girt
+// with a black belt and a square gilt buckle, its skirt spreading below to the divider in folds; an
+// arrow with a yellow shaft shaded olive held up in a rounded fist, the thumb over the shaft and
+// the shaft above and below the fingers, its red fletching low beside him; the other arm akimbo,
+// the elbow out and the crook in the sleeve's shadow, its red cuff running into a hand whose
+// fingers lie on the belt at his hip.
 constexpr std::string_view JackOfClubs[] = {
     ".........KKKKKKKKKKK........KK..",
     "........KLLLLLLGGGGGK......KWSK.",
@@ -31,12 +31,12 @@ constexpr std::string_view JackOfClubs[] = {
     "........KRRRRRRRRRRRRMKK...KYO..",
     ".......KMMMMMMMMMMMMMMMK...KYO..",
     ".......KYYYWWWWWWWWYYOKK...KYO..",
-    ".......KYYWWOOWWWOOWYOK....KYO..",
-    ".......KYYWWNKWWWKNWYOK....KYO..",
-    ".......KYYWWWWWWWWWWOOK....KYOK.",
+    ".......KYYWOOWWWWOOWYOK....KYO..",
+    ".......KYYWWKKWWKKWWYOK....KYO..",
+    ".......KYYWWWNWSWNWWOOK....KYOK.",
     ".......KYYWWWWWSDWWSOOK..KWWWSK.",
-    "........KYWWWWWWWWWSOK..KWWSWWSK",
-    "........KYOWWWRRMWSOOK.KRRWWSSK.",
+    "........KYWWWWWWRWWSOK..KWWSWWSK",
+    "........KYOWWRRWWWSOOK.KRRWWSSK.",
     ".........KOKWWWWWSKOK.KRRMKKYOK.",
     "............KWWWSK....KBRRMKYO..",
     "........KKYYYKWWSKYYOKBBNK.KYO..",
@@ -48,25 +48,25 @@ constexpr std::string_view JackOfClubs[] = {
     "KBBBNNNNKBBBNBBYBBBNBBNNK.KRYOMK",
     "KBBBBNNNKBBBNBBYBBBNBNNK..KRYOMK",
     ".KBBBBNNNKBBBNBBBBNBBNNK...KYOK.",
-    "..KRRRRNNKBBBNBBBNBBBNNK...KK...",
-    "...KRRWWWSBBBNBBNBBBBNK.........",
-    "....KRWWWWSBBNBBNBBBYYK.........",
-    ".....KWWWSKBBNBBROOYBBK.........",
-    "......KKKKBBYOORBBBB............",
-    ".........KYYBBBB................",
-    ".........KBB....................",
-    "................................",
-    "................................",
+    "..KRRRRNNKBBBNBYYOBBBBNNK..KK...",
+    "...KRRWWWWSKKKKYKOKKKKKKKK......",
+    "....KRWWWSKBBBNYYOBBNBBBNNK.....",
+    ".....KKKKKBBBNBBBBBNBBBNNK......",
+    "....KBBBBBBBNBBBBBNBBBNNK.......",
+    "....KBBBBBBNBBBBBBBBBNNK........",
+    "....KBBBBBNBBBBBBBBBBNK.........",
+    ".....KBBBBNBBBBBBBBBBK..........",
+    "......KBBBBBBBBBBBBBK...........",
 };
-// Jack of hearts: a young man in profile looking to the left with a half smile, an open eye, a
-// short nose, his lips at the edge of the face and a chin set back under them, short fair curls
-// shaded olive that end on his collar, under a brimmed blue hat with a jewelled gilt band; a
-// falling lace collar with a scalloped edge; a red doublet sloped from the collar to the shoulders,
-// its maroon folds slanting in toward the waist, tapering below the raised elbow to the sash; a
-// leaf held up before his chest in a fist at the end of a bent sleeve with a blue cuff, the stem
-// above, through and below the fingers; the other arm bent back with the elbow out, the forearm and
-// its blue cuff running into a rounded fist resting on a one-row gilt belt set with olive and a
-// blue stone, which steps with the divider above a row of doublet.
+// Jack of hearts: a young man in profile looking to the left with a half smile, an open eye, a long
+// pointed nose, his lips at the edge of the face over a firm jutting chin, short fair curls shaded
+// olive that end on his collar, under a brimmed blue hat with a jewelled gilt band; a falling lace
+// collar with a scalloped edge; a red doublet sloped from the collar to the shoulders, its maroon
+// folds slanting in toward the waist; a leaf held up before his chest in a fist at the end of a
+// bent sleeve with a blue cuff, the stem above, through and below the fingers; the other arm bent
+// back with the elbow out, the forearm and its blue cuff running into a rounded fist whose
+// fingertips lie over a gilt sash knotted at his other hip, its two ends falling over the full red
+// skirt of the doublet that spreads to the divider.
 constexpr std::string_view JackOfHearts[] = {
     "...K........KKKKKKKK............",
     "..KGK......KBBBBBBBNK...........",
@@ -77,40 +77,40 @@ constexpr std::string_view JackOfHearts[] = {
     "KLLGLK....KWWWWWWSKYYYOK........",
     "KLLGGK....KWOOWWWSKYYYOOK.......",
     "KLLGLK...KWWKNWWWSWKYYOOK.......",
-    "KLGGLK..KWWWWWWWWSWKYYYOOK......",
-    "KLLGLK...KKWWWWWWSSKYOYYOK......",
+    "KLGGLK.KWWWWWWWWWSWKYYYOOK......",
+    "KLLGLK..KKWWWWWWWSSKYOYYOK......",
     "KLLGGK....KWWWWWWSKYYOYOOK......",
     ".KLGK.....KRMWWSKYYYYOOK........",
-    "..KGK......KWWWSKYOYYOOK........",
-    ".KKGWK.....KSSSKYYOYOOK.........",
+    "..KGK.....KWWWWSKYOYYOOK........",
+    ".KKGWK....KKSSSKYYOYOOK.........",
     ".KWWWSBNKKWWWSKYOOOYOK..........",
     "KWWGWSBNKWWWWWSSWWSSK...........",
     "..KGSKRMKSWSWSSSWSSKKK..........",
     "..KGKRRRMKRRMRRRRRRRRMKK........",
     "..KGKRRRMKRRMRRRRRRMRRMMKK......",
     "..KGKRRRMKRRMRRRRRRMRRRRMMKK....",
-    "...KRRRMKRRRRMRRRRMRRKRRRRMMK...",
-    "...KRRRMKRRRRMRRRKKKKKKKRRRMMK..",
-    "....KKKKRRRRRRMRKWWWSBBRRRRMMK..",
-    ".......KRRRRRRMKWWSWSBNRRRMMK...",
-    ".......KRRRRRRRMKWWSSNKKKKKK....",
-    "........KRRRRRRMKWWSOOK.........",
-    "........KRRRRRRMBYYYRRK.........",
-    ".........KRRYYYBRRRR............",
-    ".........KOORRRR................",
-    ".........KRR....................",
-    "................................",
-    "................................",
+    "...KRRRMKRRRRMRRRRMRRMRRRRMMK...",
+    "...KRRRMKRRRRMRRRRMMMMMRRRRMMK..",
+    "....KKKKRRRRRRMRMWWWSBBRRRRRMK..",
+    ".......KRRRRRRMMWSWWSBNRRRRMMK..",
+    ".......KRRRRRRRMWSWWSYYYYYYYK...",
+    "......KYYOYYYYYYWOWSYRRRRRMMK...",
+    ".....KYYOYOMRRRMRRRRRMRRRRMK....",
+    "....KYYOMYOMRRRMRRRRMRRRRMK.....",
+    "...KRYOMRRRMRRRMRRRMRRRRMK......",
+    "...KRRMRMRRRRRMRRRRRMK..........",
+    "...KRRRRMRRRRRMRRRRRK...........",
+    "...KRRRRRRRRRRRRRRRK............",
 };
-// Jack of spades: in profile looking to the right, an open young eye under a heavy brow, a short
-// nose over red lips, auburn hair falling in a bob to his nape under a yellow cap with a purple
-// band and a fuchsia feather; a halberd on a gilt shaft shaded olive, with a spear point on top,
-// a short spike toward him and a flaring axe blade away from him, held in a round fist (thumb
-// over the shaft, the shaft showing beside and below the fingers) at the end of a purple sleeve
-// with a gilt cuff; the other arm akimbo, elbow out, the hand lying on his hip with its fingers on
-// the belt; a purple doublet lit in fuchsia on its left and along one fold that converges on the
-// waist and stops at the belt, tapering from sloped shoulders to a one-row gilt belt with olive
-// plates that steps with the divider, the doublet's fuchsia edge under it so the divider shows.
+// Jack of spades: in profile looking to the right, an open young eye under a heavy brow, a long
+// straight nose over full red lips and a firm jutting chin, auburn hair falling in a bob to his
+// nape under a yellow cap with a purple band and a fuchsia feather; a halberd on a gilt shaft
+// shaded olive, with a spear point on top, a short spike toward him and a flaring axe blade away
+// from him, held in a round fist (thumb over the shaft, the shaft showing beside and below the
+// fingers) at the end of a purple sleeve with a gilt cuff; the other arm akimbo, elbow out, its
+// crook in the sleeve's purple shadow and the hand lying on his hip over a black belt with a gilt
+// buckle; a purple doublet lit fuchsia as a broad area on its left, from sloped shoulders into a
+// wide skirt that meets the divider across most of the field, one dark fold down its lit side.
 constexpr std::string_view JackOfSpades[] = {
     ".........KK..KKKKKK......KK.....",
     "........KFFKKYYYYYOK....KWSK....",
@@ -123,39 +123,38 @@ constexpr std::string_view JackOfSpades[] = {
     ".......KRRRMRRMWWWKNWK..KYOK..KK",
     "......KRRRMRRMSWWWWWWK..KYOK....",
     "......KRRRMRRMSWWWWWWWK.KYOK....",
-    "......KRRMRRMSWWWWWWSK..KYOK....",
-    "......KRRMRRMWWWWWMRK...KYOK....",
-    "......KMMRRMKWWWWWWSK...KYOK....",
+    "......KRRMRRMSWWWWWWWSK.KYOK....",
+    "......KRRMRRMWWWWWMRRK..KYOK....",
+    "......KMMRRMKWWWWWWWSK..KYOK....",
     ".......KKKKKKKWWWSK.....KYOK....",
-    ".........KKKYYYYYOKKK...KYOK....",
     "......KKFFFPPPPPPPPPPKK.KYOK....",
-    "....KKFFPPPFPPPPPPPPPPPPKYOK....",
-    "...KFPPPPPPFPPPPPPPPPPPPKYOK....",
-    "..KFPPPKFPPFPPPPPPPPPPYWWWOK....",
-    "..KFPPK.KFPPFPPPPPPPPPYWWWSK....",
-    ".KFPPK..KFPPFPPPPPPPPPYSWSK.....",
-    ".KFPPK..KFPPPFPPPPPPPPPKKYOK....",
-    ".KFPPPK.KFPPPFPPPPPPPPK.KYOK....",
-    "..KFPPPYWWWPPPFPPPPPPPK.KYOK....",
-    "...KPPPYWWWSPPPFPPPPPPK.KYOK....",
-    "....KKKKKWSPPPPFPPPPYYK.........",
-    ".........KPPPPPPYOOYFFK.........",
-    ".........KPPYOOYFFFFPPK.........",
-    ".........KYYFFFFPPPPPPK.........",
-    ".........KFFPPPPPPPPPPK.........",
-    ".........KPPPPPPPPPPPPK.........",
+    "....KKFFFFFFPPPPPPPPPPPPKYOK....",
+    "...KFFFKFFFFFPPPPPPPPPPPKYOK....",
+    "..KFFFPKFFFFPPPPPPPPPPYWWWOK....",
+    "..KFFPPKFFFFPPPPPPPPPPYWWWSK....",
+    ".KFFPPPKFFFPPPPPPPPPPPYSWSK.....",
+    ".KFFPPPPKFFFFPPPPPPPPPPKKYOK....",
+    ".KFFFFKWWWSFFPPPPPPPPPK.KYOK....",
+    "..KFFKWWWWSFFPPPPPPPPPPKKYOK....",
+    "...KKWWWWSKKKKKYOYKKKKKKKYOK....",
+    "....KFFFWSFFPPPPPPPPPPPPPPPK....",
+    "....KFFFFFPPPPPPPPPPPPPPPPPK....",
+    "....KFFPFFFPPPPPPPPPPPPPPPPK....",
+    "....KFFPFFFPPPPPPPPPPPPPPPPK....",
+    "....KFFPFFFPPPPPPPPPPPPPPPPK....",
+    "....KFFPFFFPPPPPPPPPPPPPPPPK....",
+    "....KFFPFFFPPPPPPPPPPPPPPPPK....",
     "................................",
 };
-// Jack of diamonds: the laughing boy, seen from the front, wide-open navy eyes set well apart
-// under raised maroon brows, a short nose, a small upturned smile and a narrow chin; dark brown
-// tufts showing at the temples under a red cap with a rolled gilt brim checked in olive and a red
-// stone; a one-row neck over a white shirt in the red-trimmed V of a teal doublet lit aqua on its
-// left and along one fold that stops at the belt, narrowing from the shoulders to a one-row gilt
-// belt with olive plates and a red clasp that steps with the divider, the doublet's aqua edge under
-// it so the divider shows; red sleeves shaded maroon; one arm hanging beside him to a gilt cuff
-// and a fist low round a staff with a diamond finial (thumb over the staff, the staff showing below
-// the fingers), the other bent out at the elbow and up to hold a green leaf on its stem above the
-// fist.
+// Jack of diamonds: the laughing boy, seen from the front, his eyes shut in two laughing arcs set
+// well apart, a short nose, a small upturned smile and a narrow chin; dark brown tufts at the
+// temples under a red cap with a rolled gilt brim checked in olive and a red stone; a one-row neck
+// over a white shirt in the red-trimmed V of a teal doublet lit aqua as an area on its left,
+// sloping from the neck to the shoulders and drawn in at the waist under a red sash knotted at the
+// front, its ends falling over a skirt that flares to the divider, a fold following the flare; red
+// sleeves shaded maroon; one arm hanging at a slant to a gilt cuff and a fist low round a staff
+// with a diamond finial (thumb over the staff, the staff showing below the fingers), the other bent
+// out at the elbow and up to hold a green leaf on its stem above the fist.
 constexpr std::string_view JackOfDiamonds[] = {
     "..KK........KKKKKKKK............",
     ".KYOK......KRRRRRRMMK...........",
@@ -164,31 +163,31 @@ constexpr std::string_view JackOfDiamonds[] = {
     ".KYOK...KYYOOYYRRYYOOYOK........",
     ".KKKK...KOOOOOOOOOOOOOOK........",
     ".KYOK....KMMWWWWWWWWMMK.........",
-    ".KYOK....KMWMMWWWWMMSMK.........",
-    ".KYOK....KWWNNWWWWNNWSK...KKK...",
-    ".KYOK....KWWWWWWSWWWWSK..KLLGK..",
+    ".KYOK....KMWWWWWWWWWSMK.........",
+    ".KYOK....KWWNWWWWWWNWSK...KKK...",
+    ".KYOK....KWNWNWWSWNWNSK..KLLGK..",
     ".KYOK....KWWWWWSSWWWWSK..KLLGGK.",
     ".KYOK.....KWWWMWWMWWSK...KKGKK..",
     ".KYOK.....KKWWWRRWWSKK...KWWWSK.",
     ".KYOK.......KWWWWWSK.....KWWWSK.",
     ".KYOK........KWWWSK......KYYOK..",
     ".KYOK......KARWWWSRTK....KRRMK..",
-    ".KYOK....KATTTRWSRTTTRK..KRRMK..",
-    ".KYOK.KRRATTTTTRRTTTTTRRKKRRMK..",
-    ".KYOKKRRKATTATTTTTTTTTRRRRRMMK..",
-    ".KYOKKRRKATTATTTTTTTTTTRRRRMMK..",
-    ".KYOKKRRKATTTATTTTTTTTTTKKKKKK..",
-    ".KYOKRRMKATTTATTTTTTTTTTK.......",
-    ".KYOKRRMKATTTTATTTTTTTTK........",
-    ".KYOKYYOKATTTTATTTTTTTTK........",
-    ".KWWWWSKKATTTTTATTTTTTK.........",
-    ".KYWWSSKKATTTTTATTTTTTK.........",
-    ".KYOSK..KATTTTTATTTTYYK.........",
-    ".KYOK....KTTTTTTROOYAAK.........",
-    ".KYOK....KTTYOORAAAATTK.........",
-    ".KYOK....KYYAAAATTTTTTK.........",
-    ".KKKK....KAATTTTTTTTTTK.........",
-    "................................",
+    ".KYOK.....KAATRWSRTTTK...KRRMK..",
+    ".KYOK...KKAAATTRRTTTTTKK.KRRMK..",
+    ".KYOK..KRKAAAATTTTTTTTTKRRRRMMK.",
+    ".KYOK.KRRKAAAATTTTTTTTTKRRRRMMK.",
+    ".KYOKKRRMKAAAATTTTTTTTTTKKKKKKK.",
+    ".KYOKKRRMKAAAATTTTTTTTTTK.......",
+    ".KYOKRRMKAAAATTTTTTTTTTTK.......",
+    ".KYOKRRMKAAAATTTTTTTTTTK........",
+    ".KYOKYYOKRRRKRRKRRRRRRRMK.......",
+    ".KWWWWSKKAAAKRMKTTTTTTTTTK......",
+    ".KYWWSSKKAAAKRMKTTTTTTTTTK......",
+    ".KYOSK..KAAAKRMKTTTTTTTTTK......",
+    ".KYOK..KAATATKKTTTTTTTTTTK......",
+    ".KYOK.KAATAATTTTTTTTTTTTTK......",
+    ".KKKK.KATAAATTTTTTTTTTTTTK......",
+    "......KATAAATTTTTTTTTTTTTK......",
     "................................",
 };
 // clang-format on

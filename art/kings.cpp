@@ -16,15 +16,16 @@ namespace {
 // King of clubs: a broad full face under an arched crown, a gold arch over a blue cap topped by a
 // knob, on a gold band set with green and red stones. Brown hair at the temples, short heavy brown
 // brows, navy eyes set wide under them, a round nose with a grey tip over a brown moustache, the
-// mouth a dark line, and one brown beard lit by olive strands, outlined, forked in two short
-// locks. An ermine cape collar, white with black tails, lies on his sloped shoulders round the
-// beard, a gold chain with a medallion below it. Both arms bend at the elbow, each sleeve blue
-// with one long navy fold on its shadow side: one fist, raised to the shoulder from a gold cuff,
-// grips a broad pointed sword upright, the maroon grip showing between the red guard and the
-// fingers, the fist rounded at its foot, the gold pommel just below; the other hand, from a red
-// cuff, cups an orb, its fingers up one side and the thumb up the other. Under the elbows the
-// sleeves close in over his chest to a corded gold belt, and below it the robe narrows on to the
-// divider, two navy folds drawing in toward his turned twin's waist.
+// mouth a dark line, and one brown beard lit by olive strands, outlined, forked in two short locks.
+// An ermine cape collar, solid white shaded silver on the right with one black tail under the
+// beard, lies on his sloped shoulders, a gold chain with a medallion below it. Both arms bend at
+// the elbow, each sleeve blue with one long navy fold on its shadow side: one fist, raised to the
+// shoulder from a gold cuff, grips a broad pointed sword upright, the maroon grip showing between
+// the red guard and the fingers, the fist rounded at its foot, the gold pommel just below; the
+// other hand, from a red cuff, cups an orb, its fingers up one side and the thumb up the other.
+// Under the elbows his blue mantle hangs open, its two fronts falling wide past his hips on to the
+// divider, and between them the robe is girt with a twisted gold cord, navy folds running on down
+// to his turned twin's.
 constexpr std::string_view KingOfClubs[] = {
     "...K...........KK...............",
     "..KWK.........KYOK..............",
@@ -40,25 +41,25 @@ constexpr std::string_view KingOfClubs[] = {
     ".KWWSK...KWWWWSWWSWWWSK..KKYKK..",
     "KKWWSKK..KMWMMMDDMMMWMK.KWYOYOK.",
     "KRRRRRK.KKMOMMMKKMMMMMKKKOYOOOK.",
-    ".KMMKKKWWKKMOMMMMOMMMKWKKWYOOOK.",
-    "KWWWSYOKWKWKMOMMMOMMKWKWKWOOOOWK",
-    "KSSWSYOBKWKWKOMKKOMKWKWKSWWWWSSK",
+    ".KMMKKKWWWKMOMMMMOMMMKWKKWYOOOK.",
+    "KWWWSYOKWWWKMOMMMOMMKWWSKWOOOOWK",
+    "KSSWSYOBKWWWKOMKKOMKWWSKSWWWWSSK",
     ".KWWSYOBBKWWKMKWWKMKWWKBBKSWWSK.",
     ".KYYKBBBNBKWWKWWWWKWWKBBNKRRRK..",
     "..KK.KBBBNBKKWWKWWWKKBBBNKBBNK..",
     ".....KBBBNBKBBYYYYNNKBBBNKBBNK..",
     ".....KBBBBNKBBKYYKNNKBBBNBBNK...",
     "......KBBBNKKBBKKBNKKBBBNNK.....",
-    ".......KBBBNKBBBBNNKBBBNNK......",
-    "........KKKKKBBBBNNKKKKKK.......",
-    "........KYYOYYOYYOYYOYOK........",
-    "........KOYYOYYOYYOYYOOK........",
-    "........KBBBBNBBBBNBBNK.........",
-    ".........KBBBBNBBBNBBNK.........",
-    ".........KBBBBBNBBNBBNK.........",
-    ".........KBBBBBNBBNBBNK.........",
-    ".........KBBBBBNBBNBBNK.........",
-    ".........KBBBBBNBBNBBNK.........",
+    "......KBBNKBBBBNNBBNNKBBNK......",
+    "......KBBNKYYOYYOYYOYKBBBNK.....",
+    ".....KBBBNKYYYOYYOYYOKBBBNK.....",
+    ".....KBBBNKBBBBNBBBBNKBBBNNK....",
+    ".....KBBNKBBBBNBBBBBNNKBBNK.....",
+    "....KBBBNKBBBBNBBBBBNBKBBBNK....",
+    "....KBBBNKBBNBBBBBBNBBKBBBNK....",
+    "....KBBNBKNNBBBBBBBNBBKBBNK.....",
+    "....KBBNBKBBBBBBBBNBBBKBNK......",
+    "....KBBNBKBBBBBBBBNBBBKNK.......",
 };
 // King of hearts: a white-haired king under a crown of three fleurons on a gold band set with
 // pearls and a red stone, his face turned three-quarters toward his raised fist: heavy grey brows,
@@ -67,14 +68,15 @@ constexpr std::string_view KingOfClubs[] = {
 // grey strands, its edge a grey jaw line running from each cheek down to the point. His sword arm
 // is raised: one red sleeve, maroon underneath, from the shoulder up to the elbow and back beside
 // his face to a gold cuff and a fist beside the crown, the thumb against the gold guard, a maroon
-// grip between the fist and the gold pommel; the blade, one straight white edge over silver,
-// leaves the guard, passes behind the crown and comes out past his head in line with it, down to
-// its point above his far shoulder. A gold collar lies on his sloped shoulders; his other arm
-// hangs in a red sleeve, maroon underneath, to an elbow standing out from his side, then the
-// forearm comes down across him to a gold cuff and the hand lies on the belt, its fingers
-// reaching over the gold. The red robe, maroon down its right side and in two long folds that draw
-// in toward the waist, narrows from the shoulders to a one-row gold belt studded with olive, and
-// below it a short red skirt runs on to his turned twin's; a short gold placket at the chest.
+// grip between the fist and the gold pommel; the blade, white edge, silver face and grey back,
+// leaves the guard, passes behind the crown and comes out past his head in line with it, tapering
+// to a clear point above his far shoulder. A gold collar lies on his sloped shoulders; his other
+// arm hangs in a red sleeve, maroon underneath, to an elbow standing out from his side, then the
+// forearm comes down across him to a gold cuff and the hand lies on the belt, its fingers reaching
+// over the gold. The red robe, maroon down its right side and in two long folds that draw in toward
+// the waist, narrows from the shoulders to a one-row gold belt studded with olive, and below it the
+// red skirt widens again under his hand, running on to his turned twin's; a short gold placket at
+// the chest.
 constexpr std::string_view KingOfHearts[] = {
     "...........K...KK...K...K.......",
     ".........KKYK.KYOK.KOK.KYKKK....",
@@ -82,13 +84,13 @@ constexpr std::string_view KingOfHearts[] = {
     ".........KKYK.KYOK.KOKWWYWWSMYOK",
     ".........KYWYWYRRYWYWOSSYSSSMOOK",
     ".........KOOOOOOOOOOOOKKOWWSKKK.",
-    ".........KKSWWWWWWWWSKKKKYYOOK..",
-    "......KKKWKSDDDWWWDDSKKKKRRRMK..",
-    "...KKKWWWSKWWKNWWSWNSK...KRRRMK.",
-    ".KKWWWSSSKKWWWWWWSWWSK....KRRRMK",
-    "KWWSSSKKK.KSWWWWWWSWSKKKKKRRRRMK",
-    ".KSKKK....KSDWWWWWWDSKKRRRRRRRMK",
-    "..K.......KSSDWRRMDSKRRRRRRRMMK.",
+    ".......KKKKSWWWWWWWWSKKKKYYOOK..",
+    "....KKKWWWKSDDDWWWDDSKKKKRRRMK..",
+    "...KWWWSSSKWWKNWWSWNSK...KRRRMK.",
+    "..KWSSSDDDKWWWWWWSWWSK....KRRRMK",
+    ".KWSDDDKKKKSWWWWWWSWSKKKKKRRRRMK",
+    "..KKKKK...KSDWWWWWWDSKKRRRRRRRMK",
+    "..........KSSDWRRMDSKRRRRRRRMMK.",
     "........KKKKSSDSSSDKRRRRRMMMKK..",
     "......KKYOYOKSSDSDKYRRRRMMKK....",
     "....KKYYOYORRKSDSKYYRRRRMKK.....",
@@ -100,30 +102,30 @@ constexpr std::string_view KingOfHearts[] = {
     "...KMRRRRRKRRMRRRRRMRRMMK.......",
     "....KMRRRRRKRMRRRRRMRRMMK.......",
     ".....KYYYYYOKRMRRRRMRRMMK.......",
-    "......KWWWWWSYYOOYYYYOOK........",
-    "......KWWWWSWSMRRRRRMRMK........",
-    ".......KWWSKKRMRRRRRMRMK........",
-    "........KKKKRRMRRRRMRMK.........",
-    ".........KRRRRMRRRMRRMK.........",
-    ".........KRRRRMRRRMRRMK.........",
-    ".........KRRRRMRRRMRRMK.........",
-    ".........KRRRRMRRRMRRMK.........",
-    ".........KRRRRMRRRMRRMK.........",
+    "......KWWWWWSYYOOYYYYOOOK.......",
+    "......KWWWWSWSMRRRRRMRMRMMK.....",
+    ".......KWWSKKRMRRRRRMRMRMMK.....",
+    "........KKKKRRMRRRRMRMMMK.......",
+    "........KRRRRRMRRRMRRMK.........",
+    ".......KRMRRRRMRRRMRRMK.........",
+    "......KRRMRRRRMRRRMRRMK.........",
+    ".....KRRRMRRRRMRRRMRRMK.........",
+    "....KRRRRMRRRRMRRRMRRMK.........",
 };
 // King of spades: a long, narrow full face under a tall open crown of three slender spikes, a
-// fuchsia stone on its plain gold band. Heavy straight black brows low over small black eyes, a
-// long silver nose to a grey tip, a grey moustache in two halves drooping to the corners of a
-// short maroon mouth, and below the white cheeks a long silver beard, lit by one white strand and
-// parted in grey, tapering to a point at his chest. An ermine collar, white with a black tail,
-// lies on his sloped shoulders; his purple mantle is lit in fuchsia on the left and in folds that
-// draw in toward the waist. His right arm is set akimbo: the sleeve runs out to an elbow standing
-// clear of the body, the forearm slants back down to a gold cuff, and the hand, rounded, runs
-// from the cuff on to his hip, the fingertips on the belt. His left arm is bent, the elbow out,
-// the fist raised in front of his shoulder from a gold cuff, creased across the fingers round a
-// sword held upright: the blade rises beside his crown from a broad gold guard over the fist, and
-// the grip shows below the fist over the gold pommel. From the shoulders the body narrows to a
-// belt one row of gold, olive at the joints where it steps down with the divider, and under it a
-// single fuchsia edge on the line.
+// fuchsia stone on its plain gold band. Heavy black brows slanting down to narrowed, lidded eyes in
+// a stern frown, a long silver nose to a grey tip, a grey moustache in two halves drooping to the
+// corners of a short maroon mouth, and below the white cheeks a long silver beard, lit by one white
+// strand and parted in grey, tapering to a point at his chest. An ermine collar, white with a black
+// tail, lies on his sloped shoulders; his purple mantle is lit as an area: fuchsia over his left
+// shoulder, down the upper arm and in a broad band down the left of his body. His right arm is set
+// akimbo: the sleeve runs out to an elbow standing clear of the body, the forearm slants back down
+// to a gold cuff, and the hand, rounded, lies on his hip. His left arm is bent, the elbow out, the
+// fist raised in front of his shoulder from a gold cuff, creased across the fingers round a sword
+// held upright: the blade rises beside his crown from a broad gold guard over the fist, and the
+// grip shows below the fist over the gold pommel. The mantle stays full down to the divider, wide
+// from the hand on his hip to the fall of his sword sleeve, crossed by a narrow gold sash that
+// steps down with the divider, olive at its joints.
 constexpr std::string_view KingOfSpades[] = {
     "...........K...K...K......KK....",
     "..........KYK.KYK.KOK...KWSK....",
@@ -133,80 +135,79 @@ constexpr std::string_view KingOfSpades[] = {
     ".........KKYYYYFYYYOKK..KWSK....",
     ".........KYYYYYYYYYOOK..KWSK....",
     ".........KKWWWWWWWWSKK..KWSK....",
-    "..........KWKKKWKKKSK...KWSK....",
-    "..........KWWKWSWKWSK...KWSK....",
+    "..........KKKWWSWWKKK...KWSK....",
+    "..........KWWKKSKKWSK...KWSK....",
     "..........KWWWWSWWWSK...KWSK....",
     "..........KWWWWDWWWSK...KWSK....",
     "........KKKWDDDSDDDSKKK.KWSK....",
     "......KKWWKSDSMMMSDSKYYKKWSKKKKK",
     "....KKWKSKSWSSSDSSSDDKYYYYYYYYOK",
-    "..KKFFPPPKSSWSSDSSDSDKKKWWSYPPPK",
-    ".KFPPPFPPPKSSWSDSDSDKKKWSWSYPPPK",
-    ".KFPPPFPPPPKSSWDSDDKPPKKWWSYPPPK",
-    ".KFPPPPFPPPPKSWDSDKPPPPPKMMKPPPK",
-    ".KFPPPPFPPPPPKSDDKPFPPPPKYYKPPPK",
-    ".KFPPPKPPPPPPPKSKPPFPPPPPKKPPPK.",
-    "..KFPPPKPPPPPPPKPPFPPPPPPPPPKK..",
-    "...KFPPPKPPPFPPPPPFPPPPPPPKK....",
-    "....KFPPPKPPFPPPPFPPPPPPPK......",
-    ".....KYYYOKPPFPPFPPPPPPPK.......",
-    ".....KWWWWSPPPFPPPPPPPPK........",
-    "......KWWWWSPPPPPPPPOYYK........",
-    ".......KWWSPPPPPOYYOFFFK........",
-    "........KWSPOYYOFFFFPPPK........",
-    "........KYYOFFFFPPPPPPPK........",
-    "........KFFFPPPPPPPPPPPK........",
-    "........KPPPPPPPPPPPPPPK........",
-    "........KPPPPPPPPPPPPPPK........",
+    "..KKFFFPPKSSWSSDSSDSDKKKWWSYPPPK",
+    ".KFFFPPPPPKSSWSDSDSDKKKWSWSYPPPK",
+    ".KFFFPPPPPPKSSWDSDDKPPKKWWSYPPPK",
+    ".KFFFPPPPPPPKSWDSDKPPPPPKMMKPPPK",
+    ".KFFPPPPPPPPPKSDDKPPPPPPKYYKPPPK",
+    ".KFFPPKFFFPPPPKSKPPPPPPPPKKPPPK.",
+    "..KFFPPKFFFPPPPKPPPPPPPPPPPPKK..",
+    "...KFFPPKFFFPPPPPPPPPPPPPPPK....",
+    "....KFFPPKFFFPPPPPPPPPPPPPPK....",
+    ".....KYYYOKFFFPPPPPPPPPPPPPK....",
+    ".....KWWWWSFFFPPPPPPPPPPOYPK....",
+    "......KWWWWSFFFPPPPPOYYYPPK.....",
+    ".....KKWWSFFFFPPOYYYPPPPPPK.....",
+    "......KKKKFFOYYYPPPPPPPPPPK.....",
+    "......KFFFFPPPPPPPPPPPPPPPK.....",
+    "......KFFFPPPPPPPPPPPPPPPPK.....",
+    ".....KFFFFPPPPPPPPPPPPPPPPK.....",
+    ".....KFFFFPPPPPPPPPPPPPPPPK.....",
 };
 // King of diamonds: an old king in profile, facing left, a gold circlet of three yellow points set
-// with red and blue stones; his grey hair shows behind a white ear under the circlet. A straight
-// forehead over a brow ridge, a heavy grey brow over a deep-set black eye, a nose that juts two
-// pixels to its tip and comes back under a silver moustache, a red lip, a small chin, and under
-// the jaw a grey and silver beard, lit by a white strand, tapering to a point, a short neck behind
-// it. A gold collar set with a red stone on his sloped shoulders; his teal mantle is lit in aqua
-// along its left edge and in one fold that draws in toward the waist. His near arm hangs to an
-// elbow standing out from the body, and the forearm, lit along its top, lies straight across his
-// front to a gold cuff and a hand whose fingers reach over the belt. His far arm reaches back to
-// an axe held upright behind him: the fist, creased, round the haft from a gold cuff, the haft
-// showing above, below and at its corners; at the top of the haft, clear of his head, a crescent
-// blade, its back on the haft and its curved edge, white and silver, turned toward him. From the
-// shoulders the body narrows to a belt one row of gold, olive at the joints where it steps down
-// with the divider, and under it a single aqua edge on the line.
+// with red and blue stones. A straight forehead over a brow ridge, a heavy grey brow over a black
+// eye, a nose that juts two pixels to its tip and comes back under a silver moustache, a red lip;
+// the back of his head rounds out under the circlet in grey hair with a white ear in it. Under the
+// jaw his beard falls in solid locks, silver in front and grey behind, one white strand through
+// them, to a point; behind it a white neck runs down to a gold collar set with a red stone on his
+// sloped shoulders. His teal mantle is lit as an area, aqua down the left of his shoulders and
+// body. His near arm hangs to an elbow standing out from the body, and the forearm, lit along its
+// top, lies straight across his front to a gold cuff and a hand resting on a belt of gold plates.
+// His far arm reaches back to an axe held upright behind him: the fist, creased, round the haft
+// from a gold cuff, the haft showing above, below and at its corners; at the top of the haft, clear
+// of his head, a crescent blade, its back on the haft and its curved edge, white and silver, turned
+// toward him. Below the belt the mantle falls full and straight to the divider.
 constexpr std::string_view KingOfDiamonds[] = {
     "..........K...K...K.....K....KK.",
     ".........KYK.KYK.KYK...KWK..KOMK",
     ".........KYYKYYYKYOK...KWSK.KOMK",
     ".........KYRYYBYYROK..KWSDKKKOMK",
     ".........KOOOOOOOOOK..KWSDDDKOMK",
-    ".........KWWWWWSDDDK..KWSDDDKOMK",
-    "........KWDDDWWSDDDK..KWSDDDKOMK",
-    ".........KWKKWWSWSDK..KWSDKKKOMK",
-    "........KWWWWWWSWSDK...KWSK.KOMK",
+    ".........KWWWWWWDDDDK.KWSDDDKOMK",
+    "........KWDDDWWSDWDDK.KWSDDDKOMK",
+    ".........KWKWWWSDWSDK.KWSDKKKOMK",
+    "........KWWWWWWSDSDDK..KWSK.KOMK",
     ".......KWWSWWWWSDDDK...KWK..KOMK",
-    "........KKSSSWWSDDDK....K...KOMK",
-    ".........KMSSWWSDK..........KOMK",
-    "........KWSSDSK.K...........KOMK",
-    ".......KSWSDSDKWSK..........KOMK",
-    ".......KSWDSDKKWSKKKK.......KOMK",
+    "........KKSSSWWSDDK.....K...KOMK",
+    ".........KRSSSDKWSK.........KOMK",
+    "........KSSWSDDKWSK.........KOMK",
+    ".......KSWSSDDKWWSK.........KOMK",
+    ".......KSSDDDKWWSKKKK.......KOMK",
     "........KSDDKYYRYYOOKK......KOMK",
     ".......KAKDKAATTTTTTTTKK....KOMK",
-    "......KAATKATTTTTTTTTTTTKKKKKOMK",
-    ".....KATTTTTTATTTTTTTTTTTTYWWSMK",
-    ".....KATTTTTTATTTTTTTTTTTTYWWWSK",
-    ".....KATTTTTTTATTTTTTTTTTTYSWSMK",
-    "....KATTTTTTTTATTTTTTTTTKKKKKOMK",
-    "....KATTTAKKKKKKKWTTTTTTK...KOMK",
-    ".....KAAAAAAAAAYWWWSTTTTK...KOMK",
-    ".....KTTTTTTTTTOWWWWSTTTK....KK.",
-    "......KKKKKKKKKKKWWSTTTK........",
-    ".......KTTTTTTTTTWWSOYYK........",
-    "........KTTTTTTTOYYOAAAK........",
-    "........KTTTOYYOAAAATTTK........",
-    "........KYYOAAAATTTTTTTK........",
-    "........KAAATTTTTTTTTTTK........",
-    "........KTTTTTTTTTTTTTTK........",
-    "........KTTTTTTTTTTTTTTK........",
+    "......KAAAKAATTTTTTTTTTTKKKKKOMK",
+    ".....KAAAATTTTTTTTTTTTTTTTYWWSMK",
+    ".....KAAAATTTTTTTTTTTTTTTTYWWWSK",
+    ".....KAAAATTTTTTTTTTTTTTTTYSWSMK",
+    "....KAAAATTTTTTTTTTTTTTTKKKKKOMK",
+    "....KAAATAKKKKKKKWTTTTTTTK..KOMK",
+    ".....KAAAAAAAAAYWWWSTTTTTTK.KOMK",
+    ".....KAAATTTTTTOWWWWSTTTTTK..KK.",
+    "......KYYYOYYYYYYWWSYOYYYYK.....",
+    "......KAAATTTTTTTTTTTTTTTTK.....",
+    ".......KAATTTTTTTTTTTTTTTTK.....",
+    ".......KAATTTTTTTTTTTTTTTTK.....",
+    "......KAAATTTTTTTTTTTTTTTTK.....",
+    "......KAAATTTTTTTTTTTTTTTTK.....",
+    ".....KAAAATTTTTTTTTTTTTTTTK.....",
+    ".....KAAAATTTTTTTTTTTTTTTTK.....",
 };
 // clang-format on
 
