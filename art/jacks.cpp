@@ -13,16 +13,16 @@ namespace {
 // headgear down to below the divider's lowest step (rows under the divider do not show).
 
 // clang-format off
-// Jack of clubs: a young round face seen from the front, heavy-lidded eyes glancing aside under
-// light olive brows, a longer nose with a darker tip and a smirk lifting at one corner, fair hair
-// to the jaw under a flat red cap with a maroon brim and a long thin green feather laid along its
-// crown; a yellow falling collar coming to a point over a short gilt placket; sloped shoulders and
-// a blue doublet, its right side in shadow and long navy folds slanting in toward the waist, girt
-// with a black belt and a square gilt buckle, its skirt spreading below to the divider in folds; an
-// arrow with a yellow shaft shaded olive held up in a rounded fist, the thumb over the shaft and
-// the shaft above and below the fingers, its red fletching low beside him; the other arm akimbo,
-// the elbow out and the crook in the sleeve's shadow, its red cuff running into a hand whose
-// fingers lie on the belt at his hip.
+// Jack of clubs: a young round face seen from the front, open navy eyes wide apart under light
+// olive brows, a short nose with a darker tip and a small level mouth, fair hair to the jaw under a
+// flat red cap with a maroon brim and a long thin green feather laid along its crown; a yellow
+// falling collar coming to a point over a short gilt placket; sloped shoulders and a blue doublet,
+// its right side in shadow and two long navy folds slanting in toward the waist, tapering from the
+// pit of the raised arm to a one-row gilt belt studded olive with a red clasp, stepping with the
+// divider above a row of doublet; an arrow with a yellow shaft shaded olive held up in a rounded
+// fist, the thumb over the shaft and the shaft above and below the fingers, its red fletching low
+// beside him; the other arm akimbo, the elbow out and the crook in the sleeve's shadow, its red
+// cuff running into a hand whose fingers lie on the doublet at his hip.
 constexpr std::string_view JackOfClubs[] = {
     ".........KKKKKKKKKKK........KK..",
     "........KLLLLLLGGGGGK......KWSK.",
@@ -31,12 +31,12 @@ constexpr std::string_view JackOfClubs[] = {
     "........KRRRRRRRRRRRRMKK...KYO..",
     ".......KMMMMMMMMMMMMMMMK...KYO..",
     ".......KYYYWWWWWWWWYYOKK...KYO..",
-    ".......KYYWOOWWWWOOWYOK....KYO..",
-    ".......KYYWWKKWWKKWWYOK....KYO..",
-    ".......KYYWWWNWSWNWWOOK....KYOK.",
+    ".......KYYWWOOWWWOOWYOK....KYO..",
+    ".......KYYWWNKWWWKNWYOK....KYO..",
+    ".......KYYWWWWWWWWWWOOK....KYOK.",
     ".......KYYWWWWWSDWWSOOK..KWWWSK.",
-    "........KYWWWWWWRWWSOK..KWWSWWSK",
-    "........KYOWWRRWWWSOOK.KRRWWSSK.",
+    "........KYWWWWWWWWWSOK..KWWSWWSK",
+    "........KYOWWWRRMWSOOK.KRRWWSSK.",
     ".........KOKWWWWWSKOK.KRRMKKYOK.",
     "............KWWWSK....KBRRMKYO..",
     "........KKYYYKWWSKYYOKBBNK.KYO..",
@@ -48,25 +48,25 @@ constexpr std::string_view JackOfClubs[] = {
     "KBBBNNNNKBBBNBBYBBBNBBNNK.KRYOMK",
     "KBBBBNNNKBBBNBBYBBBNBNNK..KRYOMK",
     ".KBBBBNNNKBBBNBBBBNBBNNK...KYOK.",
-    "..KRRRRNNKBBBNBYYOBBBBNNK..KK...",
-    "...KRRWWWWSKKKKYKOKKKKKKKK......",
-    "....KRWWWSKBBBNYYOBBNBBBNNK.....",
-    ".....KKKKKBBBNBBBBBNBBBNNK......",
-    "....KBBBBBBBNBBBBBNBBBNNK.......",
-    "....KBBBBBBNBBBBBBBBBNNK........",
-    "....KBBBBBNBBBBBBBBBBNK.........",
-    ".....KBBBBNBBBBBBBBBBK..........",
-    "......KBBBBBBBBBBBBBK...........",
+    "..KRRRRNNKBBBNBBBNBBBNNK...KK...",
+    "...KRRWWWSBBBNBBNBBBBNK.........",
+    "....KRWWWWSBBNBBNBBBYYK.........",
+    ".....KWWWSKBBNBBROOYBBK.........",
+    "......KKKKBBYOORBBBB............",
+    ".........KYYBBBB................",
+    ".........KBB....................",
+    "................................",
+    "................................",
 };
-// Jack of hearts: a young man in profile looking to the left with a half smile, an open eye, a long
-// pointed nose, his lips at the edge of the face over a firm jutting chin, short fair curls shaded
-// olive that end on his collar, under a brimmed blue hat with a jewelled gilt band; a falling lace
-// collar with a scalloped edge; a red doublet sloped from the collar to the shoulders, its maroon
-// folds slanting in toward the waist; a leaf held up before his chest in a fist at the end of a
-// bent sleeve with a blue cuff, the stem above, through and below the fingers; the other arm bent
-// back with the elbow out, the forearm and its blue cuff running into a rounded fist whose
-// fingertips lie over a gilt sash knotted at his other hip, its two ends falling over the full red
-// skirt of the doublet that spreads to the divider.
+// Jack of hearts: a young man in profile looking to the left with a half smile, an open eye, a
+// short nose, his lips at the edge of the face and a chin set back under them, short fair curls
+// shaded olive that end on his collar, under a brimmed blue hat with a jewelled gilt band; a
+// falling lace collar with a scalloped edge; a red doublet sloped from the collar to the shoulders,
+// its maroon folds slanting in toward the waist, tapering below the raised elbow to the sash; a
+// leaf held up before his chest in a fist at the end of a bent sleeve with a blue cuff, the stem
+// above, through and below the fingers; the other arm bent back with the elbow out, the forearm and
+// its blue cuff running into a rounded fist resting on a one-row gilt belt set with olive and a
+// blue stone, which steps with the divider above a row of doublet.
 constexpr std::string_view JackOfHearts[] = {
     "...K........KKKKKKKK............",
     "..KGK......KBBBBBBBNK...........",
@@ -77,40 +77,40 @@ constexpr std::string_view JackOfHearts[] = {
     "KLLGLK....KWWWWWWSKYYYOK........",
     "KLLGGK....KWOOWWWSKYYYOOK.......",
     "KLLGLK...KWWKNWWWSWKYYOOK.......",
-    "KLGGLK.KWWWWWWWWWSWKYYYOOK......",
-    "KLLGLK..KKWWWWWWWSSKYOYYOK......",
+    "KLGGLK..KWWWWWWWWSWKYYYOOK......",
+    "KLLGLK...KKWWWWWWSSKYOYYOK......",
     "KLLGGK....KWWWWWWSKYYOYOOK......",
     ".KLGK.....KRMWWSKYYYYOOK........",
-    "..KGK.....KWWWWSKYOYYOOK........",
-    ".KKGWK....KKSSSKYYOYOOK.........",
+    "..KGK......KWWWSKYOYYOOK........",
+    ".KKGWK.....KSSSKYYOYOOK.........",
     ".KWWWSBNKKWWWSKYOOOYOK..........",
     "KWWGWSBNKWWWWWSSWWSSK...........",
     "..KGSKRMKSWSWSSSWSSKKK..........",
     "..KGKRRRMKRRMRRRRRRRRMKK........",
     "..KGKRRRMKRRMRRRRRRMRRMMKK......",
     "..KGKRRRMKRRMRRRRRRMRRRRMMKK....",
-    "...KRRRMKRRRRMRRRRMRRMRRRRMMK...",
-    "...KRRRMKRRRRMRRRRMMMMMRRRRMMK..",
-    "....KKKKRRRRRRMRMWWWSBBRRRRRMK..",
-    ".......KRRRRRRMMWSWWSBNRRRRMMK..",
-    ".......KRRRRRRRMWSWWSYYYYYYYK...",
-    "......KYYOYYYYYYWOWSYRRRRRMMK...",
-    ".....KYYOYOMRRRMRRRRRMRRRRMK....",
-    "....KYYOMYOMRRRMRRRRMRRRRMK.....",
-    "...KRYOMRRRMRRRMRRRMRRRRMK......",
-    "...KRRMRMRRRRRMRRRRRMK..........",
-    "...KRRRRMRRRRRMRRRRRK...........",
-    "...KRRRRRRRRRRRRRRRK............",
+    "...KRRRMKRRRRMRRRRMRRKRRRRMMK...",
+    "...KRRRMKRRRRMRRRKKKKKKKRRRMMK..",
+    "....KKKKRRRRRRMRKWWWSBBRRRRMMK..",
+    ".......KRRRRRRMKWWSWSBNRRRMMK...",
+    ".......KRRRRRRRMKWWSSNKKKKKK....",
+    "........KRRRRRRMKWWSOOK.........",
+    "........KRRRRRRMBYYYRRK.........",
+    ".........KRRYYYBRRRR............",
+    ".........KOORRRR................",
+    ".........KRR....................",
+    "................................",
+    "................................",
 };
-// Jack of spades: in profile looking to the right, an open young eye under a heavy brow, a long
-// straight nose over full red lips and a firm jutting chin, auburn hair falling in a bob to his
-// nape under a yellow cap with a purple band and a fuchsia feather; a halberd on a gilt shaft
-// shaded olive, with a spear point on top, a short spike toward him and a flaring axe blade away
-// from him, held in a round fist (thumb over the shaft, the shaft showing beside and below the
-// fingers) at the end of a purple sleeve with a gilt cuff; the other arm akimbo, elbow out, its
-// crook in the sleeve's purple shadow and the hand lying on his hip over a black belt with a gilt
-// buckle; a purple doublet lit fuchsia as a broad area on its left, from sloped shoulders into a
-// wide skirt that meets the divider across most of the field, one dark fold down its lit side.
+// Jack of spades: in profile looking to the right, an open young eye under a heavy brow, a short
+// nose over red lips, auburn hair falling in a bob to his nape under a yellow cap with a purple
+// band and a fuchsia feather; a halberd on a gilt shaft shaded olive, with a spear point on top, a
+// short spike toward him and a flaring axe blade away from him, held in a round fist (thumb over
+// the shaft, the shaft showing beside and below the fingers) at the end of a purple sleeve with a
+// gilt cuff; the other arm akimbo, elbow out, the hand lying on his hip with its fingers on the
+// belt; a purple doublet lit in fuchsia on its left and along one fold that converges on the waist
+// and stops at the belt, tapering from sloped shoulders to a one-row gilt belt with olive plates
+// that steps with the divider, the doublet's fuchsia edge under it so the divider shows.
 constexpr std::string_view JackOfSpades[] = {
     ".........KK..KKKKKK......KK.....",
     "........KFFKKYYYYYOK....KWSK....",
@@ -123,72 +123,70 @@ constexpr std::string_view JackOfSpades[] = {
     ".......KRRRMRRMWWWKNWK..KYOK..KK",
     "......KRRRMRRMSWWWWWWK..KYOK....",
     "......KRRRMRRMSWWWWWWWK.KYOK....",
-    "......KRRMRRMSWWWWWWWSK.KYOK....",
-    "......KRRMRRMWWWWWMRRK..KYOK....",
-    "......KMMRRMKWWWWWWWSK..KYOK....",
+    "......KRRMRRMSWWWWWWSK..KYOK....",
+    "......KRRMRRMWWWWWMRK...KYOK....",
+    "......KMMRRMKWWWWWWSK...KYOK....",
     ".......KKKKKKKWWWSK.....KYOK....",
+    ".........KKKYYYYYOKKK...KYOK....",
     "......KKFFFPPPPPPPPPPKK.KYOK....",
-    "....KKFFFFFFPPPPPPPPPPPPKYOK....",
-    "...KFFFKFFFFFPPPPPPPPPPPKYOK....",
-    "..KFFFPKFFFFPPPPPPPPPPYWWWOK....",
-    "..KFFPPKFFFFPPPPPPPPPPYWWWSK....",
-    ".KFFPPPKFFFPPPPPPPPPPPYSWSK.....",
-    ".KFFPPPPKFFFFPPPPPPPPPPKKYOK....",
-    ".KFFFFKWWWSFFPPPPPPPPPK.KYOK....",
-    "..KFFKWWWWSFFPPPPPPPPPPKKYOK....",
-    "...KKWWWWSKKKKKYOYKKKKKKKYOK....",
-    "....KFFFWSFFPPPPPPPPPPPPPPPK....",
-    "....KFFFFFPPPPPPPPPPPPPPPPPK....",
-    "....KFFPFFFPPPPPPPPPPPPPPPPK....",
-    "....KFFPFFFPPPPPPPPPPPPPPPPK....",
-    "....KFFPFFFPPPPPPPPPPPPPPPPK....",
-    "....KFFPFFFPPPPPPPPPPPPPPPPK....",
-    "....KFFPFFFPPPPPPPPPPPPPPPPK....",
+    "....KKFFPPPFPPPPPPPPPPPPKYOK....",
+    "...KFPPPPPPFPPPPPPPPPPPPKYOK....",
+    "..KFPPPKFPPFPPPPPPPPPPYWWWOK....",
+    "..KFPPK.KFPPFPPPPPPPPPYWWWSK....",
+    ".KFPPK..KFPPFPPPPPPPPPYSWSK.....",
+    ".KFPPK..KFPPPFPPPPPPPPPKKYOK....",
+    ".KFPPPK.KFPPPFPPPPPPPPK.KYOK....",
+    "..KFPPPYWWWPPPFPPPPPPPK.KYOK....",
+    "...KPPPYWWWSPPPFPPPPPPK.KYOK....",
+    "....KKKKKWSPPPPFPPPPYYK.........",
+    ".........KPPPPPPYOOYFFK.........",
+    ".........KPPYOOYFFFFPPK.........",
+    ".........KYYFFFFPPPPPPK.........",
+    ".........KFFPPPPPPPPPPK.........",
+    ".........KPPPPPPPPPPPPK.........",
     "................................",
 };
-// Jack of diamonds: the laughing boy, seen from the front, his eyes shut in two laughing arcs set
-// well apart, a short nose, a small upturned smile and a narrow chin; dark brown tufts at the
-// temples under a red cap with a rolled gilt brim checked in olive and a red stone; a one-row neck
-// over a white shirt in the red-trimmed V of a teal doublet lit aqua as an area on its left,
-// sloping from the neck to the shoulders and drawn in at the waist under a red sash knotted at the
-// front, its ends falling over a skirt that flares to the divider, a fold following the flare; red
-// sleeves shaded maroon; one arm hanging at a slant to a gilt cuff and a fist low round a staff
-// with a diamond finial (thumb over the staff, the staff showing below the fingers), the other bent
-// out at the elbow and up to hold a green leaf on its stem above the fist.
+// Jack of diamonds: the laughing boy, seen from the front, both eyes screwed up in laughing arcs, a
+// short nose between them and a wide open grin with its corners turned up; dark brown hair cut at
+// the jaw under a red cap with a rolled gilt brim, a white shirt in the neck of a teal doublet lit
+// aqua on its left edge and tapering to a dotted gilt belt, the skirt of the doublet flaring from
+// it to the divider; both arms in red sleeves with gilt cuffs; one fist round a staff with a
+// diamond finial, the thumb over the staff and the staff above and below it, the other arm bent up
+// to hold a green leaf on its stem above the fist; a silver shadow under his chin.
 constexpr std::string_view JackOfDiamonds[] = {
-    "..KK........KKKKKKKK............",
-    ".KYOK......KRRRRRRMMK...........",
-    "KYRMOK....KRRRRRRRRMMK..........",
-    "KYMMOK...KRRRRRRRRRRMMK.........",
-    ".KYOK...KYYOOYYRRYYOOYOK........",
-    ".KKKK...KOOOOOOOOOOOOOOK........",
-    ".KYOK....KMMWWWWWWWWMMK.........",
-    ".KYOK....KMWWWWWWWWWSMK.........",
-    ".KYOK....KWWNWWWWWWNWSK...KKK...",
-    ".KYOK....KWNWNWWSWNWNSK..KLLGK..",
-    ".KYOK....KWWWWWSSWWWWSK..KLLGGK.",
-    ".KYOK.....KWWWMWWMWWSK...KKGKK..",
-    ".KYOK.....KKWWWRRWWSKK...KWWWSK.",
-    ".KYOK.......KWWWWWSK.....KWWWSK.",
-    ".KYOK........KWWWSK......KYYOK..",
-    ".KYOK......KARWWWSRTK....KRRMK..",
-    ".KYOK.....KAATRWSRTTTK...KRRMK..",
-    ".KYOK...KKAAATTRRTTTTTKK.KRRMK..",
-    ".KYOK..KRKAAAATTTTTTTTTKRRRRMMK.",
-    ".KYOK.KRRKAAAATTTTTTTTTKRRRRMMK.",
-    ".KYOKKRRMKAAAATTTTTTTTTTKKKKKKK.",
-    ".KYOKKRRMKAAAATTTTTTTTTTK.......",
-    ".KYOKRRMKAAAATTTTTTTTTTTK.......",
-    ".KYOKRRMKAAAATTTTTTTTTTK........",
-    ".KYOKYYOKRRRKRRKRRRRRRRMK.......",
-    ".KWWWWSKKAAAKRMKTTTTTTTTTK......",
-    ".KYWWSSKKAAAKRMKTTTTTTTTTK......",
-    ".KYOSK..KAAAKRMKTTTTTTTTTK......",
-    ".KYOK..KAATATKKTTTTTTTTTTK......",
-    ".KYOK.KAATAATTTTTTTTTTTTTK......",
-    ".KKKK.KATAAATTTTTTTTTTTTTK......",
-    "......KATAAATTTTTTTTTTTTTK......",
-    "................................",
+    "..KK........KKKKKK..............",
+    ".KYOK......KRRRRRMK.............",
+    "KYRMOK....KRRRRRRRMK............",
+    "KYMMOK...KYYYYYRYYYOK...........",
+    ".KYOK...KYYYYYYYYYYYOK..........",
+    ".KKKK..KMMMKKKKKKKKMMMK.........",
+    ".KYOK..KMMKWWWWWWWWKMMMK........",
+    ".KYOK...KMMWWWWWWWWSKMMK........",
+    ".KYOK...KMMWWKKWKKWSKMMK...KK...",
+    ".KYOK...KMMWKWWSWWKSKMMK..KLGK..",
+    ".KYOK...KMMWWWWDWWWSKMMK.KLLGGK.",
+    ".KYOK....KMWMRWWWRMSKMK..KLLGGK.",
+    ".KYOK.....KKWMRRRMSKK....KLGGK..",
+    ".KYOK.......KWWWWSK......KGGK...",
+    ".KYOK........KSSSK......KWWWSK..",
+    ".KYOK......KKKWWWSKKK..KWSSSWSK.",
+    ".KYOK....KKRRKWWWSKRRKK.KWWWSK..",
+    ".KYOK...KRRMMKSWWSKRRRRKKYYYOK..",
+    ".KYOK..KRRMMKAKSSKTKRRMMKRRMK...",
+    ".KYOK.KRRMMKAATKTTTTKRRMMRRMK...",
+    ".KYOKKRRMMMKAATTTTTTTKRRRMMMK...",
+    ".KWWKYYYOMKAATTTTTTTTKMRRRMK....",
+    "KWSSWSYOK..KAATTTTTTKKKKKKK.....",
+    "KSWWWSOK....KATTTTTK............",
+    ".KSSK.....KKKYORRYOKKK..........",
+    ".KYOK....KAATATTTTATTTKK........",
+    ".KYOK...KAATTATTTTATTTTTK.......",
+    ".KYOK...KAATTTTTTTTTTTTTK.......",
+    ".KYOK...KAATTTTTTTTTTTTTK.......",
+    ".KYOK...KAATTTTTTTTTTTTTTK......",
+    "..KK...KAATTTTTTTTTTTTTTTK......",
+    ".......KAATTTTTTTTTTTTTTTK......",
+    "......KKKKKKKKKKKKKKKKKKKK......",
 };
 // clang-format on
 

@@ -14,18 +14,16 @@ namespace {
 
 // clang-format off
 // King of clubs: a broad full face under an arched crown, a gold arch over a blue cap topped by a
-// knob, on a gold band set with green and red stones. Brown hair at the temples, short heavy brown
-// brows, navy eyes set wide under them, a round nose with a grey tip over a brown moustache, the
-// mouth a dark line, and one brown beard lit by olive strands, outlined, forked in two short locks.
-// An ermine cape collar, solid white shaded silver on the right with one black tail under the
-// beard, lies on his sloped shoulders, a gold chain with a medallion below it. Both arms bend at
-// the elbow, each sleeve blue with one long navy fold on its shadow side: one fist, raised to the
-// shoulder from a gold cuff, grips a broad pointed sword upright, the maroon grip showing between
-// the red guard and the fingers, the fist rounded at its foot, the gold pommel just below; the
-// other hand, from a red cuff, cups an orb, its fingers up one side and the thumb up the other.
-// Under the elbows his blue mantle hangs open, its two fronts falling wide past his hips on to the
-// divider, and between them the robe is girt with a twisted gold cord, navy folds running on down
-// to his turned twin's.
+// knob, on a gold band set with green and red stones. Brown hair at the temples, short brown brows,
+// navy eyes set wide under them, a round nose with a grey tip over a brown moustache, the mouth a
+// dark line, and one brown beard lit by olive strands, outlined, forked in two short locks. An
+// ermine cape collar lies on his sloped shoulders round the beard, a gold chain with a medallion
+// below it. Both arms bend at the elbow, each sleeve blue to its outline with navy folds inside:
+// one fist, raised to the shoulder from a gold cuff, grips a broad pointed sword upright close
+// under the red guard, creased across the fingers, the gold pommel just below; the other hand, from
+// a red cuff, cups an orb, its fingers up one side and the thumb up the other. The sleeves round
+// off at the elbows; the body narrows to a gold belt and on below it toward the waist of his turned
+// twin.
 constexpr std::string_view KingOfClubs[] = {
     "...K...........KK...............",
     "..KWK.........KYOK..............",
@@ -36,30 +34,30 @@ constexpr std::string_view KingOfClubs[] = {
     ".KWWSK..KOOOOOOOOOOOOOOK........",
     ".KWWSK...KMWWWWWWWWWSMK.........",
     ".KWWSK...KMWMMMWWMMMSMK....K....",
-    ".KWWSK...KMWNNWWWWNNWMK...KYK...",
+    ".KWWSK...KMWKNWWWWNKWMK...KYK...",
     ".KWWSK...KWWWWWSSWWWWSK..KYYYK..",
     ".KWWSK...KWWWWSWWSWWWSK..KKYKK..",
-    "KKWWSKK..KMWMMMDDMMMWMK.KWYOYOK.",
+    "KKWWSKK..KMWKMMDDMMKWMK.KWYOYOK.",
     "KRRRRRK.KKMOMMMKKMMMMMKKKOYOOOK.",
-    ".KMMKKKWWWKMOMMMMOMMMKWKKWYOOOK.",
-    "KWWWSYOKWWWKMOMMMOMMKWWSKWOOOOWK",
-    "KSSWSYOBKWWWKOMKKOMKWWSKSWWWWSSK",
-    ".KWWSYOBBKWWKMKWWKMKWWKBBKSWWSK.",
-    ".KYYKBBBNBKWWKWWWWKWWKBBNKRRRK..",
-    "..KK.KBBBNBKKWWKWWWKKBBBNKBBNK..",
-    ".....KBBBNBKBBYYYYNNKBBBNKBBNK..",
-    ".....KBBBBNKBBKYYKNNKBBBNBBNK...",
-    "......KBBBNKKBBKKBNKKBBBNNK.....",
-    "......KBBNKBBBBNNBBNNKBBNK......",
-    "......KBBNKYYOYYOYYOYKBBBNK.....",
-    ".....KBBBNKYYYOYYOYYOKBBBNK.....",
-    ".....KBBBNKBBBBNBBBBNKBBBNNK....",
-    ".....KBBNKBBBBNBBBBBNNKBBNK.....",
-    "....KBBBNKBBBBNBBBBBNBKBBBNK....",
-    "....KBBBNKBBNBBBBBBNBBKBBBNK....",
-    "....KBBNBKNNBBBBBBBNBBKBBNK.....",
-    "....KBBNBKBBBBBBBBNBBBKBNK......",
-    "....KBBNBKBBBBBBBBNBBBKNK.......",
+    "KWWWSKKWWWKMOMMMMOMMMKWWKWYOOOK.",
+    "KSSSWYOKWWWKMOMMMOMMKWWWKWOOOOWK",
+    "KWWWSYOBKWKWKOMKKOMKWKWKSWWWWSSK",
+    ".KWSKYOBBKWWKMKWWKMKWWKBBKSWWSK.",
+    ".KYOKBBBNBKWWKWWWWKWWKBNBKRRMK..",
+    "..KK.KBBBNBKKWWWWWWKKBBNBKBNBK..",
+    ".....KBBBNBKBBYYYYNNKBBNBKBNBK..",
+    ".....KBBBNBKBBKYOKNNKBBBNBNBK...",
+    "......KBBBNKKBBKKBNKKBBBNBK.....",
+    ".......KBBNBKBBBBNNKBBBNBK......",
+    "........KKKKKBBBBNNKKKKKK.......",
+    "..........KYYYYYYYYOOK..........",
+    "...........KBBNBBBBNBK..........",
+    "............KBNBBBNK............",
+    "............KBBNBBNK............",
+    "............KBBNBBNK............",
+    "............KBBNBBNK............",
+    "............KBBNBBNK............",
+    "............KKKKKKKK............",
 };
 // King of hearts: a white-haired king under a crown of three fleurons on a gold band set with
 // pearls and a red stone, his face turned three-quarters toward his raised fist: heavy grey brows,
@@ -113,19 +111,19 @@ constexpr std::string_view KingOfHearts[] = {
     "....KRRRRMRRRRMRRRMRRMK.........",
 };
 // King of spades: a long, narrow full face under a tall open crown of three slender spikes, a
-// fuchsia stone on its plain gold band. Heavy black brows slanting down to narrowed, lidded eyes in
-// a stern frown, a long silver nose to a grey tip, a grey moustache in two halves drooping to the
-// corners of a short maroon mouth, and below the white cheeks a long silver beard, lit by one white
-// strand and parted in grey, tapering to a point at his chest. An ermine collar, white with a black
-// tail, lies on his sloped shoulders; his purple mantle is lit as an area: fuchsia over his left
-// shoulder, down the upper arm and in a broad band down the left of his body. His right arm is set
-// akimbo: the sleeve runs out to an elbow standing clear of the body, the forearm slants back down
-// to a gold cuff, and the hand, rounded, lies on his hip. His left arm is bent, the elbow out, the
-// fist raised in front of his shoulder from a gold cuff, creased across the fingers round a sword
-// held upright: the blade rises beside his crown from a broad gold guard over the fist, and the
-// grip shows below the fist over the gold pommel. The mantle stays full down to the divider, wide
-// from the hand on his hip to the fall of his sword sleeve, crossed by a narrow gold sash that
-// steps down with the divider, olive at its joints.
+// fuchsia stone on its plain gold band. Heavy straight black brows low over small black eyes, a
+// long silver nose to a grey tip, a grey moustache in two halves drooping to the corners of a short
+// maroon mouth, and below the white cheeks a long silver beard, lit by one white strand and parted
+// in grey, tapering to a point at his chest. An ermine collar, white with a black tail, lies on his
+// sloped shoulders; his purple mantle is lit in fuchsia on the left and in folds that draw in
+// toward the waist. His right arm is set akimbo: the sleeve runs out to an elbow standing clear of
+// the body, the forearm slants back down to a gold cuff, and the hand, rounded, runs from the cuff
+// on to his hip, the fingertips on the belt. His left arm is bent, the elbow out, the fist raised
+// in front of his shoulder from a gold cuff, creased across the fingers round a sword held upright:
+// the blade rises beside his crown from a broad gold guard over the fist, and the grip shows below
+// the fist over the gold pommel. From the shoulders the body narrows to a belt one row of gold,
+// olive at the joints where it steps down with the divider, and under it a single fuchsia edge on
+// the line.
 constexpr std::string_view KingOfSpades[] = {
     "...........K...K...K......KK....",
     "..........KYK.KYK.KOK...KWSK....",
@@ -135,79 +133,80 @@ constexpr std::string_view KingOfSpades[] = {
     ".........KKYYYYFYYYOKK..KWSK....",
     ".........KYYYYYYYYYOOK..KWSK....",
     ".........KKWWWWWWWWSKK..KWSK....",
-    "..........KKKWWSWWKKK...KWSK....",
-    "..........KWWKKSKKWSK...KWSK....",
+    "..........KWKKKWKKKSK...KWSK....",
+    "..........KWWKWSWKWSK...KWSK....",
     "..........KWWWWSWWWSK...KWSK....",
     "..........KWWWWDWWWSK...KWSK....",
     "........KKKWDDDSDDDSKKK.KWSK....",
     "......KKWWKSDSMMMSDSKYYKKWSKKKKK",
     "....KKWKSKSWSSSDSSSDDKYYYYYYYYOK",
-    "..KKFFFPPKSSWSSDSSDSDKKKWWSYPPPK",
-    ".KFFFPPPPPKSSWSDSDSDKKKWSWSYPPPK",
-    ".KFFFPPPPPPKSSWDSDDKPPKKWWSYPPPK",
-    ".KFFFPPPPPPPKSWDSDKPPPPPKMMKPPPK",
-    ".KFFPPPPPPPPPKSDDKPPPPPPKYYKPPPK",
-    ".KFFPPKFFFPPPPKSKPPPPPPPPKKPPPK.",
-    "..KFFPPKFFFPPPPKPPPPPPPPPPPPKK..",
-    "...KFFPPKFFFPPPPPPPPPPPPPPPK....",
-    "....KFFPPKFFFPPPPPPPPPPPPPPK....",
-    ".....KYYYOKFFFPPPPPPPPPPPPPK....",
-    ".....KWWWWSFFFPPPPPPPPPPOYPK....",
-    "......KWWWWSFFFPPPPPOYYYPPK.....",
-    ".....KKWWSFFFFPPOYYYPPPPPPK.....",
-    "......KKKKFFOYYYPPPPPPPPPPK.....",
-    "......KFFFFPPPPPPPPPPPPPPPK.....",
-    "......KFFFPPPPPPPPPPPPPPPPK.....",
-    ".....KFFFFPPPPPPPPPPPPPPPPK.....",
-    ".....KFFFFPPPPPPPPPPPPPPPPK.....",
+    "..KKFFPPPKSSWSSDSSDSDKKKWWSYPPPK",
+    ".KFPPPFPPPKSSWSDSDSDKKKWSWSYPPPK",
+    ".KFPPPFPPPPKSSWDSDDKPPKKWWSYPPPK",
+    ".KFPPPPFPPPPKSWDSDKPPPPPKMMKPPPK",
+    ".KFPPPPFPPPPPKSDDKPFPPPPKYYKPPPK",
+    ".KFPPPKPPPPPPPKSKPPFPPPPPKKPPPK.",
+    "..KFPPPKPPPPPPPKPPFPPPPPPPPPKK..",
+    "...KFPPPKPPPFPPPPPFPPPPPPPKK....",
+    "....KFPPPKPPFPPPPFPPPPPPPK......",
+    ".....KYYYOKPPFPPFPPPPPPPK.......",
+    ".....KWWWWSPPPFPPPPPPPPK........",
+    "......KWWWWSPPPPPPPPOYYK........",
+    ".......KWWSPPPPPOYYOFFFK........",
+    "........KWSPOYYOFFFFPPPK........",
+    "........KYYOFFFFPPPPPPPK........",
+    "........KFFFPPPPPPPPPPPK........",
+    "........KPPPPPPPPPPPPPPK........",
+    "........KPPPPPPPPPPPPPPK........",
 };
 // King of diamonds: an old king in profile, facing left, a gold circlet of three yellow points set
-// with red and blue stones. A straight forehead over a brow ridge, a heavy grey brow over a black
-// eye, a nose that juts two pixels to its tip and comes back under a silver moustache, a red lip;
-// the back of his head rounds out under the circlet in grey hair with a white ear in it. Under the
-// jaw his beard falls in solid locks, silver in front and grey behind, one white strand through
-// them, to a point; behind it a white neck runs down to a gold collar set with a red stone on his
-// sloped shoulders. His teal mantle is lit as an area, aqua down the left of his shoulders and
-// body. His near arm hangs to an elbow standing out from the body, and the forearm, lit along its
-// top, lies straight across his front to a gold cuff and a hand resting on a belt of gold plates.
-// His far arm reaches back to an axe held upright behind him: the fist, creased, round the haft
-// from a gold cuff, the haft showing above, below and at its corners; at the top of the haft, clear
-// of his head, a crescent blade, its back on the haft and its curved edge, white and silver, turned
-// toward him. Below the belt the mantle falls full and straight to the divider.
+// with red and blue stones; his grey hair shows behind a white ear under the circlet. A straight
+// forehead over a brow ridge, a heavy grey brow over a deep-set black eye, a nose that juts two
+// pixels to its tip and comes back under a silver moustache, a red lip, a small chin, and under the
+// jaw a grey and silver beard, lit by a white strand, tapering to a point, a short neck behind it.
+// A gold collar set with a red stone on his sloped shoulders; his teal mantle is lit in aqua along
+// its left edge and in one fold that draws in toward the waist. His near arm hangs to an elbow
+// standing out from the body, and the forearm, lit along its top, lies straight across his front to
+// a gold cuff and a hand whose fingers reach over the belt. His far arm reaches back to an axe held
+// upright behind him: the fist, creased, round the haft from a gold cuff, the haft showing above,
+// below and at its corners; at the top of the haft, clear of his head, a crescent blade, its back
+// on the haft and its curved edge, white and silver, turned toward him. From the shoulders the body
+// narrows to a belt one row of gold, olive at the joints where it steps down with the divider, and
+// under it a single aqua edge on the line.
 constexpr std::string_view KingOfDiamonds[] = {
     "..........K...K...K.....K....KK.",
     ".........KYK.KYK.KYK...KWK..KOMK",
     ".........KYYKYYYKYOK...KWSK.KOMK",
     ".........KYRYYBYYROK..KWSDKKKOMK",
     ".........KOOOOOOOOOK..KWSDDDKOMK",
-    ".........KWWWWWWDDDDK.KWSDDDKOMK",
-    "........KWDDDWWSDWDDK.KWSDDDKOMK",
-    ".........KWKWWWSDWSDK.KWSDKKKOMK",
-    "........KWWWWWWSDSDDK..KWSK.KOMK",
+    ".........KWWWWWSDDDK..KWSDDDKOMK",
+    "........KWDDDWWSDDDK..KWSDDDKOMK",
+    ".........KWKKWWSWSDK..KWSDKKKOMK",
+    "........KWWWWWWSWSDK...KWSK.KOMK",
     ".......KWWSWWWWSDDDK...KWK..KOMK",
-    "........KKSSSWWSDDK.....K...KOMK",
-    ".........KRSSSDKWSK.........KOMK",
-    "........KSSWSDDKWSK.........KOMK",
-    ".......KSWSSDDKWWSK.........KOMK",
-    ".......KSSDDDKWWSKKKK.......KOMK",
+    "........KKSSSWWSDDDK....K...KOMK",
+    ".........KMSSWWSDK..........KOMK",
+    "........KWSSDSK.K...........KOMK",
+    ".......KSWSDSDKWSK..........KOMK",
+    ".......KSWDSDKKWSKKKK.......KOMK",
     "........KSDDKYYRYYOOKK......KOMK",
     ".......KAKDKAATTTTTTTTKK....KOMK",
-    "......KAAAKAATTTTTTTTTTTKKKKKOMK",
-    ".....KAAAATTTTTTTTTTTTTTTTYWWSMK",
-    ".....KAAAATTTTTTTTTTTTTTTTYWWWSK",
-    ".....KAAAATTTTTTTTTTTTTTTTYSWSMK",
-    "....KAAAATTTTTTTTTTTTTTTKKKKKOMK",
-    "....KAAATAKKKKKKKWTTTTTTTK..KOMK",
-    ".....KAAAAAAAAAYWWWSTTTTTTK.KOMK",
-    ".....KAAATTTTTTOWWWWSTTTTTK..KK.",
-    "......KYYYOYYYYYYWWSYOYYYYK.....",
-    "......KAAATTTTTTTTTTTTTTTTK.....",
-    ".......KAATTTTTTTTTTTTTTTTK.....",
-    ".......KAATTTTTTTTTTTTTTTTK.....",
-    "......KAAATTTTTTTTTTTTTTTTK.....",
-    "......KAAATTTTTTTTTTTTTTTTK.....",
-    ".....KAAAATTTTTTTTTTTTTTTTK.....",
-    ".....KAAAATTTTTTTTTTTTTTTTK.....",
+    "......KAATKATTTTTTTTTTTTKKKKKOMK",
+    ".....KATTTTTTATTTTTTTTTTTTYWWSMK",
+    ".....KATTTTTTATTTTTTTTTTTTYWWWSK",
+    ".....KATTTTTTTATTTTTTTTTTTYSWSMK",
+    "....KATTTTTTTTATTTTTTTTTKKKKKOMK",
+    "....KATTTAKKKKKKKWTTTTTTK...KOMK",
+    ".....KAAAAAAAAAYWWWSTTTTK...KOMK",
+    ".....KTTTTTTTTTOWWWWSTTTK....KK.",
+    "......KKKKKKKKKKKWWSTTTK........",
+    ".......KTTTTTTTTTWWSOYYK........",
+    "........KTTTTTTTOYYOAAAK........",
+    "........KTTTOYYOAAAATTTK........",
+    "........KYYOAAAATTTTTTTK........",
+    "........KAAATTTTTTTTTTTK........",
+    "........KTTTTTTTTTTTTTTK........",
+    "........KTTTTTTTTTTTTTTK........",
 };
 // clang-format on
 

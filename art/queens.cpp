@@ -18,11 +18,11 @@ namespace {
 // by the hair, small lips set toward the turned side, under a three-pointed gold crown; auburn hair
 // parted under the crown, maroon lit in red along two long locks that end on her near shoulder; her
 // far arm bends, the elbow standing out, and rises to a gold cuff and a fist round the tulip's
-// stem, the stem showing above and below the fist; her near arm falls in a long hanging sleeve
-// lined navy, its bell curving in toward the divider, the hand coming out of it to a gold cuff and
-// resting on her hip over the girdle; a blue gown shaded navy on its far side, full from the
-// shoulders to the divider, its skirt widening under the raised arm, one fold running down from the
-// waist; a gold girdle knotted at the front, one end falling from the knot.
+// stem, the stem showing above and below the fist; her near sleeve hangs, elbow out, and turns in
+// to a gold cuff and a hand laid on her hip, thumb forward, just above the girdle; a blue gown
+// shaded navy on its far side, two folds running in toward the waist, tapering from the shoulders
+// and from under the raised arm to a one-row gold girdle with olive pairs that steps down along the
+// divider with a row of gown below it.
 constexpr std::string_view QueenOfClubs[] = {
     "............K..KK..K............",
     "...........KYKKYYKKYK...........",
@@ -45,28 +45,28 @@ constexpr std::string_view QueenOfClubs[] = {
     "...KBBBBNKBBNBBBBBNBBNKBBBBBNK..",
     "...KBBBBNKBBNBBBBBNBBNKBBBBNNK..",
     "...KBBBBNNKBBNBBBNBBNNKBBBBNNK..",
-    "...KBBBBBNNKBBNBBBNBBBBNNKKKKK..",
-    "..KBBBBBBNKBBBNBBBNBBBBBBNK.....",
-    "..KBBBBBNKYYKBBNBBBNBBBBBNNK....",
-    "..KBBBBNKWWWWSYYYYOYYYYYYOOK....",
-    "..KBBBBNKWWWWSBBBYOOYBBBBNNK....",
-    "...KBBNBBKWWSBBBBYOBYBBBBNNK....",
-    "...KBBNBBBKKBBBBBOBBBBBBBNNK....",
-    "...KBBNBBBNBBBBNBBBBBBBBNNK.....",
-    "...KBBNBBBNBBBNBBBBBBBBNNK......",
-    "....KBNBBBNBBNBBBBBBBBNNK.......",
-    "....KBNBBBNBNBBBBBBBBNNK........",
-    "....KKKKKKKKKBBBBBBBNNK.........",
+    "....KBBBNNKBBNBBBNBBBBNNKKKKK...",
+    "....KBBBBBNKBBNBNBBBBBNNK.......",
+    ".....KBBBBNKBBNBNBBBBBNNK.......",
+    ".....KYYYYYKBBBBBBBBBNNK........",
+    "......KWWWWWSBBBBBBBBNNK........",
+    ".......KWWWSBBBBBBBBYOOK........",
+    "........KWSBBBBBOOYYBBK.........",
+    "........KBBBOOYYBBBBBNK.........",
+    ".........KYYBBBBBBBBBBNK........",
+    ".........KBBBBBBBBBBBNK.........",
+    ".........KBBBBBBBBBBBNK.........",
+    ".........KBBBBBBBBBBBNK.........",
 };
-// Queen of hearts: a young, frontal queen with fair golden hair in waved locks, each wave lit on
-// its outer side and shaded olive toward her face, ending on her shoulders; high thin olive brows
-// over round bright eyes set wide, a nose of one silver stroke and a small open smile, under a gold
-// crown on a red jewelled band; her near arm bends at the elbow and raises a red rose, its stem
-// showing above and below her fist; the far blue sleeve slants down to a gold cuff and a hand,
-// outlined and shaded silver, resting on a girdle of gold plates with black joints; a red gown
-// shaded maroon on its far side with a gold chain and ruby at the neckline over a short placket,
-// its folds running straight down; behind her a blue mantle hangs from the shoulders, showing at
-// both sides of the gown down to the divider.
+// Queen of hearts: a young, frontal queen with fair golden hair in waved locks ending on her
+// shoulders, thin olive brows over wide-set blue eyes under black lids, a nose of one silver stroke
+// and small red lips, under a gold crown on a red jewelled band; her near arm bends at the elbow
+// and raises a red rose, its stem showing above and below her fist; the far blue sleeve bends at an
+// elbow that stands out and slants down to a gold cuff and a hand laid flat on her waist, its
+// fingertips on a one-row gold girdle set with olive stones that steps down along the divider with
+// a row of gown below it; a red gown shaded maroon on its far side, narrowing from the shoulders to
+// the girdle, a gold chain with a ruby at the neckline over a short gold placket, its folds running
+// in toward the waist.
 constexpr std::string_view QueenOfHearts[] = {
     "...............KK...............",
     "...........K..KYYK..K...........",
@@ -74,122 +74,124 @@ constexpr std::string_view QueenOfHearts[] = {
     ".........KKYYKKYYKKYOKK.........",
     "........KYKRYRRYRRYRMKOK........",
     "........KYKKKKKKKKKKKKOK........",
-    ".......KYYYKWWWWWWWSKYOK........",
+    ".......KYYOKWWWWWWWSKYOK........",
     "..KK...KYYOKWWWWWWWSKYOK........",
-    ".KRRK..KYOOKWOOWWOOSKOOK........",
-    "KRMRMK.KYYYKWWWWWWWSKYYK........",
-    "KRRMMK.KYYOKWKBWWKBSKYOK........",
-    ".KMMK..KYOOKWWWWSWWSKYOOK.......",
-    "KGLLK..KYYYKWWRMRWWSKYYOK.......",
-    "KGWWKK.KYYYOKWWWWWSKYOOK........",
-    "KWWWSK.KYYOOKKWWSKKYYOK.........",
-    "KGWWSKKBKYOOKYWWSYKYOKBK........",
+    ".KRRK..KYOYKWOOWWOOSKOYK........",
+    "KRMRMK.KYOYKWKKWWKKSKOYK........",
+    "KRRMMK.KYYOKWBBWWBBSKYOK........",
+    ".KMMK..KYYOKWWWWSWWSKYOYK.......",
+    "KGLLK..KYOYKWWWRMWWSKOYOK.......",
+    "KGWWKK.KYOYOKWWWWWSKYOYK........",
+    "KWWWSK.KYOYOKKWWSKKYOYK.........",
+    "KGWWSKKBKYOYKYWWSYKYOKBK........",
     "KGYYYKBBBKKKRYYWSYYRKKKBBBK.....",
     "KGBBNKBBBBNKRRYRRYRRMMKBBBNK....",
     ".KBBNKBBBBNKRRRYYRRRMMKBBBNNK...",
     ".KBBBBBBBNKRRRRMMRRRMMKBBBNNK...",
     "..KKKNNNNKRRRRRYORRRMMKBBBNNK...",
-    "...KBBNKRRRMRRRYORRRRMKBBBBNNK..",
-    "...KBBNKRRRMRRRYORRRRMKBBBBBNK..",
-    "...KBBNKRRRMRRRYORKKKKYYBBBNNK..",
-    "..KBBBNKRRRMRRRYOKWWWWSYOKBBNK..",
-    "..KBBBNKYYYKYYYYKWWWWSOOKBNK....",
-    "..KBBNBKOOOKOOOOKKWWSKOOKBNK....",
-    "..KBBNBKRRRMRRRRRKKKRRRMKNK.....",
-    "...KNBBKRRRMRRRRMRRRRRMMKNK.....",
-    "...KNBBKRRRMRRRRMRRRRRMMK.......",
-    "...KNBBKRRRMRRRRMRRRRMMK........",
-    "....KNBKRRRRMRRRRMRRRMMK........",
-    "....KKKKRRRRMRRRRMRRRMK.........",
+    "......KRRRMRRRRYORRRMMKBBBBNNK..",
+    ".......KRRMRRRRYORRRMKBBBBBNNK..",
+    ".......KRRRMRRRRWRRMYYBBBBNNK...",
+    "........KRRMRRRWWWSYYOBBNNK.....",
+    "........KRRRMRWWWSSYOKKKKK......",
+    "........KRRRMRRWSRRRYYOK........",
+    ".........KRRMRRROYYORRK.........",
+    ".........KRRYOYYRRRRMMK.........",
+    ".........KOYRRRRRRRRRMMK........",
+    ".........KRRMRRRRRRRMMK.........",
+    ".........KRRMRRRRRRRMMK.........",
+    ".........KRRMRRRRRRRMMK.........",
 };
 // Queen of spades: an older, stern queen in three-quarter view, turned toward her sceptre: heavy
 // straight black brows, black lids over small navy eyes set close about a long silver nose ridge
 // that ends in a dark nostril, pressed maroon lips drawn level, a narrow chin on a short neck,
-// under a spiked crown; straight black hair with a silver sheen down its lit side, ending on her
-// shoulders; a gold necklace with a ruby over a short gold placket; her shoulders slope from the
-// neck into wide hanging sleeves; from the near one her fist comes in at the waist round the stem
-// of an aqua bloom that stands on her breast, the stem showing above and below the fist; the far
-// arm reaches out to a gold cuff and a fist round the gold sceptre, its shaft above and below the
-// fingers, the sleeve falling from under it; a purple gown lit in fuchsia down its left side and on
-// the near sleeve, a gold girdle of plates set with rubies, the skirt full down to the divider.
+// under a spiked crown; long black hair with a silver sheen down its lit side, its locks ending on
+// her shoulders; a gold necklace with a ruby over a short gold placket; her near arm hangs from the
+// shoulder to an elbow held out from her side and turns in to a gold cuff and a rounded fist at her
+// waist, thumb and finger closed round the stem of a small aqua flower; the other sleeve reaches
+// out to a gold cuff and a fist round the gold sceptre, its shaft showing between the fingertips; a
+// purple gown lit in fuchsia on the left and in one fold that runs in to the waist, narrowing from
+// the shoulders to a one-row gold belt set with rubies that steps down with the divider above a
+// fuchsia edge along it.
 constexpr std::string_view QueenOfSpades[] = {
     "...........K...KK...K......KK...",
     "..........KYK.KYYK.KYK....KYYK..",
     "..........KYYKYYYOKYOK....KAAK..",
     "..........KYYYYYYYYYOK.....KK...",
     ".........KKYAYYRRYYAOKK...KYYK..",
-    "........KKSKKKKKKKKKKKKK...KYK..",
-    ".......KKSKKWWWWWWWWSKKK...KYK..",
-    ".......KKSKKWKKKWWKKSKKK...KYK..",
-    "......KKSKKKWWWWWWWWSKKK...KYK..",
-    "......KKSKKKWWKKWSKKSKKK...KYK..",
-    "......KKSKKKWWNNWSWNSKKK...KYK..",
-    "......KKSKKKWWWWWSKWSKKK...KYK..",
-    ".....KKSKKKKWWWWWWWWSKKK...KYK..",
-    ".....KKSKKKKWWWMMMWWSKKK...KYK..",
-    ".....KKSKKKKKWWWWWWSKKKK...KYK..",
-    ".....KKSKKKKKKWWWWSK.KKK...KYK..",
-    "......KKSKK...KWWSK..KKSK..KYK..",
-    "......KKSKKKKPYRYOPKKKKSKK.KYK..",
-    ".....KFFKAAAKPPYOPPPPPPK...KYK..",
-    "....KFFKAAYAAKPYOPPPPPPPPKKKYKK.",
-    "...KFFPKKAAAKFPYOPPPPPPPPYWWWSK.",
-    "...KFFFPKKGKFFPYOPPPPPPPPYWWWSK.",
-    "..KFFFPYWWWSKFPPPPPPPPPPPYWWWSK.",
-    "..KFFFPYWWWSKFPPPPPPPPPPPFKKYKK.",
-    "..KFFFPPKKGKFFPPPPPPPPPPPFPPPK..",
-    "..KFFFPYYYRYYYRYYYRYYYOOPFPPK...",
-    "..KFFFPFFPPPPPPPPPPPPPPPPPPPK...",
-    "..KFFFPFFFPPPPPPPPPPPPPPPPPPK...",
-    "..KKKKKFFFPPPPPPPPPPPPPPPPPPK...",
-    "...KFFFFPPPPPPPPPPPPPPPPPPPPK...",
-    "...KFFFFPPPPPPPPPPPPPPPPPPPPK...",
-    "...KFFFFPPPPPPPPPPPPPPPPPPPPK...",
-    "...KFFFFPPPPPPPPPPPPPPPPPPPPK...",
+    "........KDSKKKKKKKKKKKKK...KYK..",
+    ".......KDSKKWWWWWWWWSKDK...KYK..",
+    ".......KDSKKWKKKWWKKSKDK...KYK..",
+    "......KDSDKKWWWWWWWWSKDK...KYK..",
+    "......KDSDKKWWKKWSKKSKDK...KYK..",
+    "......KDSDKKWWNNWSWNSKDK...KYK..",
+    "......KDSDKKWWWWWSKWSKDK...KYK..",
+    ".....KDSDKKKWWWWWWWWSKDK...KYK..",
+    ".....KDSDKKKWWWMMMWWSKDK...KYK..",
+    ".....KDSDKKKKWWWWWWSKKDK...KYK..",
+    ".....KDSDKKKKKWWWWSK.KDK...KYK..",
+    "......KDSDK...KWWSK..KDSK..KYK..",
+    "......KDSKKKKKYRYOKKKKKDSK.KYK..",
+    "......KKDKPPPPPYOPPPPPKPPK.KYK..",
+    "...KFPPPKPPPPPPYOPPPFPPPPPPKYK..",
+    "..KFPPPPKPPPPPPYOPPPFPPPPPPKYK..",
+    ".KFPPPPPKPPAPPPYOPPFPPPPPPYWWKK.",
+    ".KFPPPPPKPAYAPPPPPPFPPPPPPYWWSK.",
+    ".KFPPPPPKPPGPPPPPPFPPPPPKKKWYSK.",
+    "..KFPPPPYYWGWPPPPPFPPPPPK.......",
+    "...KFPPPYYWWWSPPPPFPPPPPK.......",
+    "....KKKKKKKWSPPPPFPPRYYK........",
+    "........KPPGPPPPYRYYFFK.........",
+    ".........KPGYRYYFFFFPPK.........",
+    ".........KYYFFFFPPPPPPK.........",
+    ".........KFFPPPPPPPPPPK.........",
+    "................................",
+    "................................",
 };
 // Queen of diamonds: a calm young queen in three-quarter view turned away from her flower, fine
 // grey brows over black lids and downcast navy eyes set wide apart, a silver nose jutting to her
-// turned side, small red lips, a round chin on a bare neck, under a small coronet with a ruby;
-// chestnut hair, olive lit and maroon in shadow, dressed up in a coil over each ear; her near arm
-// rises in a teal sleeve lit in aqua to a gold cuff and a rounded fist round the stem of a blue
-// cornflower, the stem above and below the fist; her shoulders slope from a gold necklace with a
-// pendant; her other sleeve hangs at her side to a gold cuff and a hand laid on her skirt by a gold
-// sash knotted at the waist, its two ends falling; a teal gown lit in aqua as an area down its left
-// side, the skirt full down to the divider.
+// turned side, small red lips, a round chin on a short neck, under a small coronet with a ruby;
+// fair hair parted under it and falling in gold locks shaded olive, the outer lock curling in at
+// her jaw, the inner one lying on her shoulder; her near arm rises in a teal sleeve lit in aqua to
+// a gold cuff and a rounded fist round the stem of a blue cornflower, the stem above and below the
+// fist; her other sleeve hangs at her side to a gold cuff and a hand laid slanting on her skirt,
+// fingertips just above the girdle; a teal gown lit in aqua on the left and in one fold that runs
+// in to the waist, narrowing from the shoulders to a one-row gold girdle set with blue stones that
+// steps down with the divider above an aqua edge along it.
 constexpr std::string_view QueenOfDiamonds[] = {
     "................K...............",
     "...........K...KRK...K..........",
     "..........KYK.KYMYK.KOK.........",
     "..........KYYYYYYYYYYOK.........",
     "..........KKKKKKKKKKKKK.........",
-    ".........KOOOOOOOOOOMMK.........",
-    ".......KOKWWWWWWWWSKOMK.........",
-    "......KOMKWDDWWWDDSKOMK.........",
-    ".....KOOKKWKKWWWKKSKKOOK..KKK...",
-    "....KOOOMKWNNSWWNNSKOOOMKKBBNK..",
-    "....KOOMMKWWWSWWWWSKOOMMKKBYNK..",
-    "....KOMMMKWWSSWWWWSKOMMMKKBNNK..",
-    ".....KMMKKWWWWWWWWSKKMMK..KLK...",
-    "......KK.KWWRRMWWWSK.KKKKKWLK...",
-    ".........KKWWWWWWSK..KATYOWWWK..",
-    "...........KWWWWSK..KATTYOWWSK..",
-    "............KWWSK..KATTTYOWSK...",
-    ".........KAAKYYYOKATTTTTKKKLK...",
-    ".......KATTTAAYOATTTTTTTTK.KLK..",
-    ".....KATTTTAAATTTTTTTTTTTK......",
-    "....KATTTTTAAATTTTTTTTTTTTK.....",
-    "...KATTTTTTAAATTTTTTTTTTTTTK....",
-    "...KATTTTTTAAATTTTTTTTTTTTTK....",
-    "..KYYYOTTTTAAATTTTTTTTTTTTTTK...",
-    "..KWWWSKYYYYYOKYYKOYYYYYYYYOK...",
-    "..KWWSKAATTTTKYOYOKTTTTTTTTTK...",
-    "..KKKKAAATTTKYOKKYOKTTTTTTTTK...",
-    "..KAAAAATTTTTKKTTKKTTTTTTTTTK...",
-    "..KAAAAATTTTTTTTTTTTTTTTTTTTK...",
-    "...KAAAAATTTTTTTTTTTTTTTTTTK....",
-    "...KAAAAATTTTTTTTTTTTTTTTTTK....",
-    "...KAAAAATTTTTTTTTTTTTTTTTTK....",
-    "...KAAAAATTTTTTTTTTTTTTTTTTK....",
+    ".........KYYYYYOYYYYYOK.........",
+    ".......KYKWWWWWWWWSKYOK.........",
+    "......KYOKWDDWWWDDSKYOK.........",
+    ".....KYYOKWKKWWWKKSKYYOKK.KKK...",
+    ".....KYOYKWNNSWWNNSKYOYKKKBBNK..",
+    "....KYOYOKWWWSWWWWSKYOYKKKBYNK..",
+    "....KYOYOKWWSSWWWWSKYOYOKKBNNK..",
+    "....KYOYOKWWWWWWWWSKYOYOK.KLK...",
+    "....KYOYOKWWRRMWWWSKYOKKKKWLK...",
+    "....KYYKOKKWWWWWWSKYOKATYOWWWK..",
+    ".....KKYOK.KWWWWSKYOKATTYOWWSK..",
+    "......KYOK...KWSKYOKATTTYOWSK...",
+    ".....KKKKKKKYYYYOKAATTTTKKKLK...",
+    "....KKAATTTTTTTTTTTTTTTTTKKLK...",
+    "...KATTTKATTTTTTTTTTATTTTK.K....",
+    "..KATTTTKATTTTTTTTTATTTTTK......",
+    "..KATTTTKATTTTTTTTTATTTTK.......",
+    "..KATTTKATTTTTTTTTATTTTTK.......",
+    "..KATTTKATTTTTTTTTATTTTTK.......",
+    "..KYYYOWATTTTTTTTTATTTTK........",
+    "...KYWWWWSTTTTTTTATTTTTK........",
+    "....KKWWWWSTTTTTTATTBYYK........",
+    "......KKWWTTTTTTBYYYAAAK........",
+    "........KTTTBYYYAAAATTK.........",
+    "........KYYYAAAATTTTTTK.........",
+    "........KAAATTTTTTTTTTK.........",
+    "................................",
+    "................................",
 };
 // clang-format on
 
