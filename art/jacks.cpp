@@ -22,7 +22,8 @@ namespace {
 // divider above a row of doublet; an arrow with a yellow shaft shaded olive held up in a rounded
 // fist, the thumb over the shaft and the shaft above and below the fingers, its red fletching low
 // beside him; the other arm akimbo, the elbow out and the crook in the sleeve's shadow, its red
-// cuff running into a hand whose fingers lie on the doublet at his hip.
+// cuff running into a fist closed on the end of the belt, the thumb across its top and the knuckles
+// parted in silver where the fingers grip the belt.
 constexpr std::string_view JackOfClubs[] = {
     ".........KKKKKKKKKKK........KK..",
     "........KLLLLLLGGGGGK......KWSK.",
@@ -49,11 +50,11 @@ constexpr std::string_view JackOfClubs[] = {
     "KBBBBNNNKBBBNBBYBBBNBNNK..KRYOMK",
     ".KBBBBNNNKBBBNBBBBNBBNNK...KYOK.",
     "..KRRRRNNKBBBNBBBNBBBNNK...KK...",
-    "...KRRWWWSBBBNBBNBBBBNK.........",
-    "....KRWWWWSBBNBBNBBBYYK.........",
-    ".....KWWWSKBBNBBROOYBBK.........",
-    "......KKKKBBYOORBBBB............",
-    ".........KYYBBBB................",
+    "...KRRRMKKBBBNBBNBBBBNK.........",
+    "....KRMWWWKKBNBBNBBBYYK.........",
+    ".....KWWWWSKBNBBROOYBBK.........",
+    "......KWSWSKYOORBBBB............",
+    ".......KKKYYBBBB................",
     ".........KBB....................",
     "................................",
     "................................",
@@ -65,8 +66,9 @@ constexpr std::string_view JackOfClubs[] = {
 // its maroon folds slanting in toward the waist, tapering below the raised elbow to the sash; a
 // leaf held up before his chest in a fist at the end of a bent sleeve with a blue cuff, the stem
 // above, through and below the fingers; the other arm bent back with the elbow out, the forearm and
-// its blue cuff running into a rounded fist resting on a one-row gilt belt set with olive and a
-// blue stone, which steps with the divider above a row of doublet.
+// its blue cuff running into a rounded fist, the thumb jutting forward, the shade silver on its
+// cuff side and the fingers curled down onto a one-row gilt belt set with olive and a blue stone,
+// which steps with the divider above a row of doublet.
 constexpr std::string_view JackOfHearts[] = {
     "...K........KKKKKKKK............",
     "..KGK......KBBBBBBBNK...........",
@@ -90,11 +92,11 @@ constexpr std::string_view JackOfHearts[] = {
     "..KGKRRRMKRRMRRRRRRMRRMMKK......",
     "..KGKRRRMKRRMRRRRRRMRRRRMMKK....",
     "...KRRRMKRRRRMRRRRMRRKRRRRMMK...",
-    "...KRRRMKRRRRMRRRKKKKKKKRRRMMK..",
-    "....KKKKRRRRRRMRKWWWSBBRRRRMMK..",
-    ".......KRRRRRRMKWWSWSBNRRRMMK...",
-    ".......KRRRRRRRMKWWSSNKKKKKK....",
-    "........KRRRRRRMKWWSOOK.........",
+    "...KRRRMKRRRRMRRRRKKKKKKRRRMMK..",
+    "....KKKKRRRRRRMRKKWWSBBRRRRMMK..",
+    ".......KRRRRRRMKWWWWSBNRRRMMK...",
+    ".......KRRRRRRRMKWSWSNKKKKKK....",
+    "........KRRRRRRMRKWSOOK.........",
     "........KRRRRRRMBYYYRRK.........",
     ".........KRRYYYBRRRR............",
     ".........KOORRRR................",

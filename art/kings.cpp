@@ -112,18 +112,18 @@ constexpr std::string_view KingOfHearts[] = {
 };
 // King of spades: a long, narrow full face under a tall open crown of three slender spikes, a
 // fuchsia stone on its plain gold band. Heavy straight black brows low over small black eyes, a
-// long silver nose to a grey tip, a grey moustache in two halves drooping to the corners of a short
-// maroon mouth, and below the white cheeks a long silver beard, lit by one white strand and parted
-// in grey, tapering to a point at his chest. An ermine collar, white with a black tail, lies on his
-// sloped shoulders; his purple mantle is lit in fuchsia on the left and in folds that draw in
-// toward the waist. His right arm is set akimbo: the sleeve runs out to an elbow standing clear of
-// the body, the forearm slants back down to a gold cuff, and the hand, rounded, runs from the cuff
-// on to his hip, the fingertips on the belt. His left arm is bent, the elbow out, the fist raised
-// in front of his shoulder from a gold cuff, creased across the fingers round a sword held upright:
-// the blade rises beside his crown from a broad gold guard over the fist, and the grip shows below
-// the fist over the gold pommel. From the shoulders the body narrows to a belt one row of gold,
-// olive at the joints where it steps down with the divider, and under it a single fuchsia edge on
-// the line.
+// long silver nose to a grey tip, a silver moustache in two halves drooping to the corners of a
+// short maroon mouth, and below the white cheeks a long dark grey beard, outlined in black, its
+// silver strands drawn in to a point at his chest. An ermine collar, white with a black tail, lies
+// on his sloped shoulders; his purple mantle is lit in fuchsia on the left, along both edges of the
+// V where the beard lies on his chest, and in folds that draw in toward the waist. His right arm is
+// set akimbo: the sleeve runs out to an elbow standing clear of the body, the forearm slants back
+// down to a gold cuff, and the hand, rounded, runs from the cuff on to his hip, the fingertips on
+// the belt. His left arm is bent, the elbow out, the fist raised in front of his shoulder from a
+// gold cuff, creased across the fingers round a sword held upright: the blade rises beside his
+// crown from a broad gold guard over the fist, and the grip shows below the fist over the gold
+// pommel. From the shoulders the body narrows to a belt one row of gold, olive at the joints where
+// it steps down with the divider, and under it a single fuchsia edge on the line.
 constexpr std::string_view KingOfSpades[] = {
     "...........K...K...K......KK....",
     "..........KYK.KYK.KOK...KWSK....",
@@ -137,16 +137,16 @@ constexpr std::string_view KingOfSpades[] = {
     "..........KWWKWSWKWSK...KWSK....",
     "..........KWWWWSWWWSK...KWSK....",
     "..........KWWWWDWWWSK...KWSK....",
-    "........KKKWDDDSDDDSKKK.KWSK....",
-    "......KKWWKSDSMMMSDSKYYKKWSKKKKK",
-    "....KKWKSKSWSSSDSSSDDKYYYYYYYYOK",
-    "..KKFFPPPKSSWSSDSSDSDKKKWWSYPPPK",
-    ".KFPPPFPPPKSSWSDSDSDKKKWSWSYPPPK",
-    ".KFPPPFPPPPKSSWDSDDKPPKKWWSYPPPK",
-    ".KFPPPPFPPPPKSWDSDKPPPPPKMMKPPPK",
-    ".KFPPPPFPPPPPKSDDKPFPPPPKYYKPPPK",
-    ".KFPPPKPPPPPPPKSKPPFPPPPPKKPPPK.",
-    "..KFPPPKPPPPPPPKPPFPPPPPPPPPKK..",
+    "........KKKWSSSDSSSSKKK.KWSK....",
+    "......KKWWKDDSMMMSDDKYYKKWSKKKKK",
+    "....KKWKSKDSDDDSDDDSDKYYYYYYYYOK",
+    "..KKFFPPPKDDSDDSDDSDDKKKWWSYPPPK",
+    ".KFPPPFPPFKDDSDSDSDDKKKWSWSYPPPK",
+    ".KFPPPFPPPFKDDSDSDDKPFKKWWSYPPPK",
+    ".KFPPPPFPPPFKDDSDDKFPPPPKMMKPPPK",
+    ".KFPPPPFPPPPFKDSDKFFPPPPKYYKPPPK",
+    ".KFPPPKPPPPPPFKDKFPFPPPPPKKPPPK.",
+    "..KFPPPKPPPPPPFKFPFPPPPPPPPPKK..",
     "...KFPPPKPPPFPPPPPFPPPPPPPKK....",
     "....KFPPPKPPFPPPPFPPPPPPPK......",
     ".....KYYYOKPPFPPFPPPPPPPK.......",

@@ -102,42 +102,42 @@ constexpr std::string_view QueenOfHearts[] = {
     ".........KRRMRRRRRRRMMK.........",
     ".........KRRMRRRRRRRMMK.........",
 };
-// Queen of spades: an older, stern queen in three-quarter view, turned toward her sceptre: heavy
-// straight black brows, black lids over small navy eyes set close about a long silver nose ridge
-// that ends in a dark nostril, pressed maroon lips drawn level, a narrow chin on a short neck,
-// under a spiked crown; long black hair with a silver sheen down its lit side, its locks ending on
-// her shoulders; a gold necklace with a ruby over a short gold placket; her near arm hangs from the
-// shoulder to an elbow held out from her side and turns in to a gold cuff and a rounded fist at her
-// waist, thumb and finger closed round the stem of a small aqua flower; the other sleeve reaches
-// out to a gold cuff and a fist round the gold sceptre, its shaft showing between the fingertips; a
-// purple gown lit in fuchsia on the left and in one fold that runs in to the waist, narrowing from
-// the shoulders to a one-row gold belt set with rubies that steps down with the divider above a
-// fuchsia edge along it.
+// Queen of spades: an older, stern queen in three-quarter view, turned toward her sceptre: a long
+// face with heavy straight black brows, black lids over small navy eyes set close about a long
+// silver nose ridge that ends in a dark nostril, a long upper lip over pressed maroon lips and a
+// long narrow chin on a short neck, under a spiked crown; black hair falling in waved locks with a
+// silver sheen down its lit side to her near shoulder, the far side hidden behind her cheek; a gold
+// necklace with a ruby over a short gold placket; her near arm hangs from the shoulder to an elbow
+// held out from her side and turns in to a gold cuff and a rounded fist at her waist, thumb and
+// finger closed round the stem of a small aqua flower; the other sleeve, parted from the bodice by
+// a fuchsia edge, reaches out to a gold cuff and a fist round the gold sceptre; a purple gown lit
+// in fuchsia on the left and in one fold that runs in to the waist, narrowing from the shoulders to
+// a one-row gold belt set with rubies that steps down with the divider above a fuchsia edge.
 constexpr std::string_view QueenOfSpades[] = {
     "...........K...KK...K......KK...",
     "..........KYK.KYYK.KYK....KYYK..",
     "..........KYYKYYYOKYOK....KAAK..",
-    "..........KYYYYYYYYYOK.....KK...",
-    ".........KKYAYYRRYYAOKK...KYYK..",
-    "........KDSKKKKKKKKKKKKK...KYK..",
+    ".........KKYAYYRRYYAOKK....KK...",
+    "........KDSKKKKKKKKKKKKK..KYYK..",
     ".......KDSKKWWWWWWWWSKDK...KYK..",
-    ".......KDSKKWKKKWWKKSKDK...KYK..",
-    "......KDSDKKWWWWWWWWSKDK...KYK..",
-    "......KDSDKKWWKKWSKKSKDK...KYK..",
-    "......KDSDKKWWNNWSWNSKDK...KYK..",
-    "......KDSDKKWWWWWSKWSKDK...KYK..",
-    ".....KDSDKKKWWWWWWWWSKDK...KYK..",
-    ".....KDSDKKKWWWMMMWWSKDK...KYK..",
-    ".....KDSDKKKKWWWWWWSKKDK...KYK..",
-    ".....KDSDKKKKKWWWWSK.KDK...KYK..",
-    "......KDSDK...KWWSK..KDSK..KYK..",
-    "......KDSKKKKKYRYOKKKKKDSK.KYK..",
+    ".......KSDKKWKKKWWKKSKDK...KYK..",
+    "......KSDDKKWWWWWWWWSKDK...KYK..",
+    ".......KDSKKWWKKWSKKSKDK...KYK..",
+    "......KDDSKKWWNNWSWNSKDK...KYK..",
+    ".....KDSDKKKWWWWWSKWSKDK...KYK..",
+    ".....KSDDKKKWWWWWWWWSKSK...KYK..",
+    "......KDSKKKWWWWWWWWSKDK...KYK..",
+    ".....KDDSKKKWWWMMMWWSKK....KYK..",
+    "....KDSDKKKKKWWWWWWSK......KYK..",
+    "....KSDDKK.KKWWWWWSK.......KYK..",
+    ".....KDSK....KWWSK.........KYK..",
+    "......KDSKKKKKYRYOKKKKKKKK.KYK..",
     "......KKDKPPPPPYOPPPPPKPPK.KYK..",
-    "...KFPPPKPPPPPPYOPPPFPPPPPPKYK..",
-    "..KFPPPPKPPPPPPYOPPPFPPPPPPKYK..",
-    ".KFPPPPPKPPAPPPYOPPFPPPPPPYWWKK.",
-    ".KFPPPPPKPAYAPPPPPPFPPPPPPYWWSK.",
-    ".KFPPPPPKPPGPPPPPPFPPPPPKKKWYSK.",
+    "...KFPPPFPPPPPPYOPPPFPPPPPPKYK..",
+    "..KFPPPPFPPPPPPYOPPPFPPPPPPKYK..",
+    ".KFPPPPPFPPAPPPYOPPFPPPPPPYWWKK.",
+    ".KFPPPPPFPAYAPPPPPPFPPPPPPYWWSK.",
+    ".KFPPPPPFPPGPPPPPPFPPPPPKKKWYSK.",
     "..KFPPPPYYWGWPPPPPFPPPPPK.......",
     "...KFPPPYYWWWSPPPPFPPPPPK.......",
     "....KKKKKKKWSPPPPFPPRYYK........",
