@@ -59,16 +59,16 @@ constexpr std::string_view JackOfClubs[] = {
     "................................",
     "................................",
 };
-// Jack of hearts: a young man in profile looking to the left with a half smile, an open eye, a
-// short nose, his lips at the edge of the face and a chin set back under them, short fair curls
-// shaded olive that end on his collar, under a brimmed blue hat with a jewelled gilt band; a
-// falling lace collar with a scalloped edge; a red doublet sloped from the collar to the shoulders,
-// its maroon folds slanting in toward the waist, tapering below the raised elbow to the sash; a
-// leaf held up before his chest in a fist at the end of a bent sleeve with a blue cuff, the stem
-// above, through and below the fingers; the other arm bent back with the elbow out, the forearm and
-// its blue cuff running into a rounded fist, the thumb jutting forward, the shade silver on its
-// cuff side and the fingers curled down onto a one-row gilt belt set with olive and a blue stone,
-// which steps with the divider above a row of doublet.
+// Jack of hearts: a young man in profile looking to the left with a half smile, an open eye under
+// an olive brow, a straight forehead and a short nose that starts below the brow, two pixels out at
+// its tip, its under-side silver with the upper lip coming back beneath it, the chin set on a jaw
+// line; short fair curls shaded olive that end on his collar, under a brimmed blue hat with a
+// jewelled gilt band; a falling lace collar; a red doublet sloped from the collar to the shoulders,
+// its maroon folds slanting in toward the waist; a leaf held up before his chest in a fist shut on
+// its stem (the thumb over the stem atop the fingers, a silver knuckle line, the stem above and
+// below), the blue cuff under the fist, the sleeve running down to the elbow; the other arm akimbo,
+// the elbow out, the forearm's blue cuff running into a hand laid on the hip, a silver knuckle line
+// over fingers that hang on the belt; one gilt belt shaded olive, its lower edge on the divider.
 constexpr std::string_view JackOfHearts[] = {
     "...K........KKKKKKKK............",
     "..KGK......KBBBBBBBNK...........",
@@ -78,29 +78,29 @@ constexpr std::string_view JackOfHearts[] = {
     "KLGGLK...KKKKKKKKKKKKKKK........",
     "KLLGLK....KWWWWWWSKYYYOK........",
     "KLLGGK....KWOOWWWSKYYYOOK.......",
-    "KLLGLK...KWWKNWWWSWKYYOOK.......",
-    "KLGGLK..KWWWWWWWWSWKYYYOOK......",
-    "KLLGLK...KKWWWWWWSSKYOYYOK......",
-    "KLLGGK....KWWWWWWSKYYOYOOK......",
-    ".KLGK.....KRMWWSKYYYYOOK........",
-    "..KGK......KWWWSKYOYYOOK........",
-    ".KKGWK.....KSSSKYYOYOOK.........",
-    ".KWWWSBNKKWWWSKYOOOYOK..........",
-    "KWWGWSBNKWWWWWSSWWSSK...........",
-    "..KGSKRMKSWSWSSSWSSKKK..........",
-    "..KGKRRRMKRRMRRRRRRRRMKK........",
+    "KLLGLK....KWKNWWWSWKYYOOK.......",
+    "KLGGLK...KWWWWWWWSWKYYYOOK......",
+    "KLLGLK..KWWWWWWWWSSKYOYYOK......",
+    "KLLGGK...KSWWWWWWSKYYOYOOK......",
+    ".KLGK.....KRMWSSKYYYYOOK........",
+    "..KGK.....KWWWKKKYOYYOOK........",
+    "..KWKK.....KKKSSKYOYOOK.........",
+    ".KWWWSK.KKWWWSKYYOOYOK..........",
+    ".KWSSSK.KWWWWWSSWWSSK...........",
+    ".KWWWSK.KSSWSSSWSSSKKK..........",
+    "..KGBBBNNKRRMRRRRRRRRMKK........",
     "..KGKRRRMKRRMRRRRRRMRRMMKK......",
     "..KGKRRRMKRRMRRRRRRMRRRRMMKK....",
     "...KRRRMKRRRRMRRRRMRRKRRRRMMK...",
-    "...KRRRMKRRRRMRRRRKKKKKKRRRMMK..",
-    "....KKKKRRRRRRMRKKWWSBBRRRRMMK..",
-    ".......KRRRRRRMKWWWWSBNRRRMMK...",
-    ".......KRRRRRRRMKWSWSNKKKKKK....",
-    "........KRRRRRRMRKWSOOK.........",
-    "........KRRRRRRMBYYYRRK.........",
-    ".........KRRYYYBRRRR............",
-    ".........KOORRRR................",
-    ".........KRR....................",
+    "...KRRRMKRRRRMRRRRMKKKKKRRRMMK..",
+    "....KKKKRRRRRRMRKKKKBBRRRRRMMK..",
+    ".......KRRRRRRMKKWWSBNRRRRMKK...",
+    ".......KRRRRRRRKWWWSBNKKKKK.....",
+    "........KRRRRRRKWSSSYYK.........",
+    "........KRRRRRRKWWSYOOK.........",
+    ".........KRRYYYYOOOOOOK.........",
+    ".........KYYOOOOOOOOOOO.........",
+    ".........KOO....................",
     "................................",
     "................................",
 };

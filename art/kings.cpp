@@ -110,20 +110,19 @@ constexpr std::string_view KingOfHearts[] = {
     ".....KRRRMRRRRMRRRMRRMK.........",
     "....KRRRRMRRRRMRRRMRRMK.........",
 };
-// King of spades: a long, narrow full face under a tall open crown of three slender spikes, a
-// fuchsia stone on its plain gold band. Heavy straight black brows low over small black eyes, a
-// long silver nose to a grey tip, a silver moustache in two halves drooping to the corners of a
-// short maroon mouth, and below the white cheeks a long dark grey beard, outlined in black, its
-// silver strands drawn in to a point at his chest. An ermine collar, white with a black tail, lies
-// on his sloped shoulders; his purple mantle is lit in fuchsia on the left, along both edges of the
-// V where the beard lies on his chest, and in folds that draw in toward the waist. His right arm is
-// set akimbo: the sleeve runs out to an elbow standing clear of the body, the forearm slants back
-// down to a gold cuff, and the hand, rounded, runs from the cuff on to his hip, the fingertips on
-// the belt. His left arm is bent, the elbow out, the fist raised in front of his shoulder from a
-// gold cuff, creased across the fingers round a sword held upright: the blade rises beside his
-// crown from a broad gold guard over the fist, and the grip shows below the fist over the gold
-// pommel. From the shoulders the body narrows to a belt one row of gold, olive at the joints where
-// it steps down with the divider, and under it a single fuchsia edge on the line.
+// King of spades: a stern old king, full face, under a tall open crown of three slender spikes, a
+// fuchsia stone on its plain gold band, grey hair at his temples. Heavy black brows slant down to
+// the bridge of his nose over blue eyes that look toward his sword; a silver nose to a grey base, a
+// silver moustache in two halves round a short maroon mouth, and a long dark grey beard, outlined
+// in black, its silver strands drawn in to a point at his chest. An ermine collar lies on his
+// sloped shoulders; his purple mantle is lit in fuchsia on the left, along the V where the beard
+// lies and in folds that draw in toward the waist. His right arm bends at a rounded elbow, the
+// forearm lit along its top, to a gold cuff and a fist, creased across the fingers, the thumb over
+// the shaft of a short gold sceptre: its knob, set with a fuchsia stone, above the fist, its end
+// below. His left fist, creased, the thumb standing over the grip, is raised in front of his
+// shoulder from a gold cuff round a sword held upright: the blade rises beside his crown from a
+// broad gold guard over the fist, the grip shows below it over the gold pommel. The body narrows to
+// one gold belt on the line.
 constexpr std::string_view KingOfSpades[] = {
     "...........K...K...K......KK....",
     "..........KYK.KYK.KOK...KWSK....",
@@ -132,79 +131,79 @@ constexpr std::string_view KingOfSpades[] = {
     "..........KYYKYYYKYOK...KWSK....",
     ".........KKYYYYFYYYOKK..KWSK....",
     ".........KYYYYYYYYYOOK..KWSK....",
-    ".........KKWWWWWWWWSKK..KWSK....",
-    "..........KWKKKWKKKSK...KWSK....",
-    "..........KWWKWSWKWSK...KWSK....",
-    "..........KWWWWSWWWSK...KWSK....",
-    "..........KWWWWDWWWSK...KWSK....",
-    "........KKKWSSSDSSSSKKK.KWSK....",
+    ".........KDWWWWWWWWSDK..KWSK....",
+    ".........KDWKKWWWKKSDK..KWSK....",
+    ".........KDWWWKSKWWSDK..KWSK....",
+    ".........KDWNKWSWNKSDK..KWSK....",
+    ".........KDWWWWDSWWSDK..KWSK....",
+    "........KKDWSSSDSSSSDKK.KWSK....",
     "......KKWWKDDSMMMSDDKYYKKWSKKKKK",
-    "....KKWKSKDSDDDSDDDSDKYYYYYYYYOK",
-    "..KKFFPPPKDDSDDSDDSDDKKKWWSYPPPK",
-    ".KFPPPFPPFKDDSDSDSDDKKKWSWSYPPPK",
-    ".KFPPPFPPPFKDDSDSDDKPFKKWWSYPPPK",
-    ".KFPPPPFPPPFKDDSDDKFPPPPKMMKPPPK",
-    ".KFPPPPFPPPPFKDSDKFFPPPPKYYKPPPK",
-    ".KFPPPKPPPPPPFKDKFPFPPPPPKKPPPK.",
-    "..KFPPPKPPPPPPFKFPFPPPPPPPPPKK..",
-    "...KFPPPKPPPFPPPPPFPPPPPPPKK....",
-    "....KFPPPKPPFPPPPFPPPPPPPK......",
-    ".....KYYYOKPPFPPFPPPPPPPK.......",
-    ".....KWWWWSPPPFPPPPPPPPK........",
-    "......KWWWWSPPPPPPPPOYYK........",
-    ".......KWWSPPPPPOYYOFFFK........",
-    "........KWSPOYYOFFFFPPPK........",
-    "........KYYOFFFFPPPPPPPK........",
-    "........KFFFPPPPPPPPPPPK........",
-    "........KPPPPPPPPPPPPPPK........",
-    "........KPPPPPPPPPPPPPPK........",
+    "....KKWKWKDSDDDSDDDSDKYYYYYYYOOK",
+    "..KKFFPKKKDDSDDSDDSDDKWWWWSYPPPK",
+    ".KFPPPKYYKKDDSDSDSDDKKKWSSSYPPPK",
+    ".KFPPKYFYOKKDDSDSDDKFPKWWWSYPPPK",
+    ".KFPPPKWOKPFKDDSDDKFPPPKKMMKPPPK",
+    ".KFFFYWWWSKPFKDSDKFFPPPPKYYKPPPK",
+    ".KPPPYWSSSKPPFKDKFPFPPPPPKKPPPK.",
+    "..KPPYWWWSKPPPFKFPFPPPPPPPPPKK..",
+    "...KKKKYOKPPFPPPPPFPPPPPPPKK....",
+    "......KYOKPPFPPPPFPPPPPPPK......",
+    "......KYOKPPPFPPFPPPPPPPK.......",
+    ".......KKKPPPPFPFPPPPPPK........",
+    ".........KPPPPPFPPPPPPPK........",
+    ".........KPPPPPPPPPPYYK.........",
+    ".........KPPPPPPYYYYPPK.........",
+    ".........KPPYYYYPPPPPPK.........",
+    ".........KYYPPPPPPPPPPPK........",
+    ".........KPPPPPPPPPPPPK.........",
+    ".........KPPPPPPPPPPPPK.........",
 };
 // King of diamonds: an old king in profile, facing left, a gold circlet of three yellow points set
-// with red and blue stones; his grey hair shows behind a white ear under the circlet. A straight
-// forehead over a brow ridge, a heavy grey brow over a deep-set black eye, a nose that juts two
-// pixels to its tip and comes back under a silver moustache, a red lip, a small chin, and under the
-// jaw a grey and silver beard, lit by a white strand, tapering to a point, a short neck behind it.
-// A gold collar set with a red stone on his sloped shoulders; his teal mantle is lit in aqua along
-// its left edge and in one fold that draws in toward the waist. His near arm hangs to an elbow
-// standing out from the body, and the forearm, lit along its top, lies straight across his front to
-// a gold cuff and a hand whose fingers reach over the belt. His far arm reaches back to an axe held
-// upright behind him: the fist, creased, round the haft from a gold cuff, the haft showing above,
-// below and at its corners; at the top of the haft, clear of his head, a crescent blade, its back
-// on the haft and its curved edge, white and silver, turned toward him. From the shoulders the body
-// narrows to a belt one row of gold, olive at the joints where it steps down with the divider, and
-// under it a single aqua edge on the line.
+// with red and blue stones. A white forehead under the circlet, a heavy grey brow over a black eye,
+// a nose that runs out two pixels from below the brow to its tip, silver under it, and comes back
+// to a grey moustache over a red lip. His grey beard, streaked with silver, is outlined off the
+// cheek from the sideburn and off the neck along the jaw, and tapers to a point on his chest; grey
+// hair behind a white ear. A gold collar set with a red stone on his sloped shoulders; his teal
+// mantle is lit in aqua along its left edge and in one fold that draws in toward the waist. His
+// near arm hangs straight down his side to a gold cuff and a hand at his hip, creased in silver
+// across the knuckles, its fingers curled over the end of the belt. His far arm reaches back to an
+// axe held upright behind him: the fist, creased, round the haft from a gold cuff, the thumb over
+// the haft, the haft showing above and below; at the top, clear of his head, one flared blade,
+// grey, its curved edge white and silver and turned toward him, joined to the haft by a short neck.
+// From the shoulders the body narrows to one gold belt that steps down with the divider, olive on
+// its under edge.
 constexpr std::string_view KingOfDiamonds[] = {
-    "..........K...K...K.....K....KK.",
-    ".........KYK.KYK.KYK...KWK..KOMK",
-    ".........KYYKYYYKYOK...KWSK.KOMK",
-    ".........KYRYYBYYROK..KWSDKKKOMK",
-    ".........KOOOOOOOOOK..KWSDDDKOMK",
-    ".........KWWWWWSDDDK..KWSDDDKOMK",
-    "........KWDDDWWSDDDK..KWSDDDKOMK",
-    ".........KWKKWWSWSDK..KWSDKKKOMK",
-    "........KWWWWWWSWSDK...KWSK.KOMK",
-    ".......KWWSWWWWSDDDK...KWK..KOMK",
-    "........KKSSSWWSDDDK....K...KOMK",
-    ".........KMSSWWSDK..........KOMK",
-    "........KWSSDSK.K...........KOMK",
-    ".......KSWSDSDKWSK..........KOMK",
-    ".......KSWDSDKKWSKKKK.......KOMK",
-    "........KSDDKYYRYYOOKK......KOMK",
-    ".......KAKDKAATTTTTTTTKK....KOMK",
-    "......KAATKATTTTTTTTTTTTKKKKKOMK",
-    ".....KATTTTTTATTTTTTTTTTTTYWWSMK",
-    ".....KATTTTTTATTTTTTTTTTTTYWWWSK",
-    ".....KATTTTTTTATTTTTTTTTTTYSWSMK",
-    "....KATTTTTTTTATTTTTTTTTKKKKKOMK",
-    "....KATTTAKKKKKKKWTTTTTTK...KOMK",
-    ".....KAAAAAAAAAYWWWSTTTTK...KOMK",
-    ".....KTTTTTTTTTOWWWWSTTTK....KK.",
-    "......KKKKKKKKKKKWWSTTTK........",
-    ".......KTTTTTTTTTWWSOYYK........",
-    "........KTTTTTTTOYYOAAAK........",
-    "........KTTTOYYOAAAATTTK........",
-    "........KYYOAAAATTTTTTTK........",
-    "........KAAATTTTTTTTTTTK........",
+    "..........K...K...K..........KK.",
+    ".........KYK.KYK.KYK....KK..KOMK",
+    ".........KYYKYYYKYYK...KWSK.KOMK",
+    ".........KYRYYBYYROK..KWSK..KOMK",
+    ".........KOOOOOOOOOK.KWSDKKKKOMK",
+    ".........KWWWWWSDDDK.KWSDDDDKOMK",
+    ".........KDDDWWSDDDK.KWSDDDDKOMK",
+    ".........KWKWWWSWSDK.KWSDKKKKOMK",
+    "........KWWWWWWSWSDK..KWSK..KOMK",
+    ".......KWWWWWWSKKDDK...KWSK.KOMK",
+    "........KSSWWSKDKDDK....KK..KOMK",
+    ".........KDDDDSDKDK.........KOMK",
+    "........KRDSDDSDKWK.........KOMK",
+    "........KDDSDDSKWSK.........KOMK",
+    ".........KDSDSKWSKKKK.......KOMK",
+    "..........KDSKYYRYYYKK......KOMK",
+    ".......KAAKDKYTTTTTTTTKK....KOMK",
+    "......KAATTKTATTTTTTTTTTKKKKKWMK",
+    ".....KATTTTTTATTTTTTTAAAAAYWWWSK",
+    ".....KATTTTTTATTTTTTTTTTTTYWKKSK",
+    ".....KATTTKTTTATTTTTTTTTTTYWWWSK",
+    "....KATTTTKTTTATTTTTTTTTKKKKKOMK",
+    "....KATTTTKTTTTATTTTTTTTK...KOMK",
+    "....KATTTTKTTTTATTTTTTTK....KOMK",
+    "....KATTTTKTTTTTATTTTTTK.....KK.",
+    "....KATTTTKTTTTTATTTTTTK........",
+    "....KYYYOOKTTTTTTATTYYYK........",
+    "....KWWWSKTTTTTTYYYYOOOK........",
+    "....KSSSSKTTYYYYOOOOTTTK........",
+    ".....KWWSSYYOOOOTTTTTTTK........",
+    "......KKKOOOTTTTTTTTTTTK........",
     "........KTTTTTTTTTTTTTTK........",
     "........KTTTTTTTTTTTTTTK........",
 };

@@ -59,137 +59,137 @@ constexpr std::string_view QueenOfClubs[] = {
     ".........KBBBBBBBBBBBNK.........",
 };
 // Queen of hearts: a young, frontal queen with fair golden hair in waved locks ending on her
-// shoulders, thin olive brows over wide-set blue eyes under black lids, a nose of one silver stroke
-// and small red lips, under a gold crown on a red jewelled band; her near arm bends at the elbow
-// and raises a red rose, its stem showing above and below her fist; the far blue sleeve bends at an
-// elbow that stands out and slants down to a gold cuff and a hand laid flat on her waist, its
-// fingertips on a one-row gold girdle set with olive stones that steps down along the divider with
-// a row of gown below it; a red gown shaded maroon on its far side, narrowing from the shoulders to
-// the girdle, a gold chain with a ruby at the neckline over a short gold placket, its folds running
-// in toward the waist.
+// shoulders, thin olive brows over wide blue eyes under long black lashes, a two-pixel silver nose
+// and small red lips, under a gold crown with a ruby on a red band studded in gold; her near blue
+// sleeve falls from the shoulder to the elbow and rises to a gold cuff and a rounded fist, thumb
+// over the stem of a red rose with a leaf, the stem showing above and below the fist; the far
+// sleeve bends at an elbow that stands out and turns in to a gold cuff and a hand laid on her
+// waist, thumb to one side and two fingers resting on a gold girdle set with olive stones that
+// runs along the divider, so that it and its turned copy make one belt; a red gown shaded maroon
+// on its far side, narrowing from the shoulders to the girdle, a gold chain at the neckline over
+// a short gold placket, its folds running in toward the waist.
 constexpr std::string_view QueenOfHearts[] = {
     "...............KK...............",
     "...........K..KYYK..K...........",
     "..........KYK.KRRK.KYK..........",
-    ".........KKYYKKYYKKYOKK.........",
-    "........KYKRYRRYRRYRMKOK........",
-    "........KYKKKKKKKKKKKKOK........",
-    ".......KYYOKWWWWWWWSKYOK........",
-    "..KK...KYYOKWWWWWWWSKYOK........",
-    ".KRRK..KYOYKWOOWWOOSKOYK........",
-    "KRMRMK.KYOYKWKKWWKKSKOYK........",
-    "KRRMMK.KYYOKWBBWWBBSKYOK........",
-    ".KMMK..KYYOKWWWWSWWSKYOYK.......",
-    "KGLLK..KYOYKWWWRMWWSKOYOK.......",
-    "KGWWKK.KYOYOKWWWWWSKYOYK........",
-    "KWWWSK.KYOYOKKWWSKKYOYK.........",
-    "KGWWSKKBKYOYKYWWSYKYOKBK........",
-    "KGYYYKBBBKKKRYYWSYYRKKKBBBK.....",
-    "KGBBNKBBBBNKRRYRRYRRMMKBBBNK....",
-    ".KBBNKBBBBNKRRRYYRRRMMKBBBNNK...",
-    ".KBBBBBBBNKRRRRMMRRRMMKBBBNNK...",
-    "..KKKNNNNKRRRRRYORRRMMKBBBNNK...",
-    "......KRRRMRRRRYORRRMMKBBBBNNK..",
-    ".......KRRMRRRRYORRRMKBBBBBNNK..",
-    ".......KRRRMRRRRWRRMYYBBBBNNK...",
-    "........KRRMRRRWWWSYYOBBNNK.....",
-    "........KRRRMRWWWSSYOKKKKK......",
-    "........KRRRMRRWSRRRYYOK........",
-    ".........KRRMRRROYYORRK.........",
-    ".........KRRYOYYRRRRMMK.........",
-    ".........KOYRRRRRRRRRMMK........",
-    ".........KRRMRRRRRRRMMK.........",
+    ".KKK.....KKYYKKYYKKYOKK.........",
+    "KRRMK...KYKRRYRRRRYMMKOK........",
+    "KRMRMK..KYKKKKKKKKKKKKOK........",
+    "KMRMMK.KYYOKWWWWWWWSKYOK........",
+    ".KMMK..KYYOKWWWWWWWSKYOK........",
+    ".GKGK..KYOYKWOOWWOOSKOYK........",
+    "GGKGK..KYOYKKKKWWKKKKOYK........",
+    "..KWK..KYYOKWBBWSBBSKYOK........",
+    ".KWWSK.KYYOKWWWWSWWSKYOYK.......",
+    "KWSSSK.KYOYKWWWRMWWSKOYOK.......",
+    "KWWWSK.KYOYOKWWWWWSKYOYK........",
+    "KYYGK..KYOYOKKWWSKKYOYK.........",
+    "KYYGK.KBKYOYKYWWSYKYOKBK........",
+    "KBNK..KBBKKKRYYWSYYRKKKBBBK.....",
+    "KBNK.KBBBBNKRRYRRYRRMMKBBBNK....",
+    "KBNKKBBBBBNKRRRYYRRRMMKBBBNNK...",
+    "KBBNBBBBBNKRRRRMMRRRMMKBBBNNK...",
+    ".KBBBNNNNKRRRRRYORRRMMKBBBNNK...",
+    "..KKKKKRRRMRRRRYORRRMMKBBBBNNK..",
+    ".......KRRMRRRRYORRRMKKKBBBNNK..",
+    ".......KRRRMRRRYORKKYYBBBBNNK...",
+    "........KRRMRRRYKKWWSYOBNNK.....",
+    "........KRRRMRRKWWWWSYOKKK......",
+    "........KRRRMRRKKWSWSKK.........",
+    ".........KRRMRRRKWSWYYK.........",
+    ".........KRRRRRROYYOMMK.........",
+    ".........KRRYOYYRRRRRMMK........",
+    ".........KYYMRRRRRRRMMK.........",
     ".........KRRMRRRRRRRMMK.........",
     ".........KRRMRRRRRRRMMK.........",
 };
-// Queen of spades: an older, stern queen in three-quarter view, turned toward her sceptre: a long
-// face with heavy straight black brows, black lids over small navy eyes set close about a long
-// silver nose ridge that ends in a dark nostril, a long upper lip over pressed maroon lips and a
-// long narrow chin on a short neck, under a spiked crown; black hair falling in waved locks with a
-// silver sheen down its lit side to her near shoulder, the far side hidden behind her cheek; a gold
-// necklace with a ruby over a short gold placket; her near arm hangs from the shoulder to an elbow
-// held out from her side and turns in to a gold cuff and a rounded fist at her waist, thumb and
-// finger closed round the stem of a small aqua flower; the other sleeve, parted from the bodice by
-// a fuchsia edge, reaches out to a gold cuff and a fist round the gold sceptre; a purple gown lit
-// in fuchsia on the left and in one fold that runs in to the waist, narrowing from the shoulders to
-// a one-row gold belt set with rubies that steps down with the divider above a fuchsia edge.
+// Queen of spades: an older, stern queen, nearly frontal, turned a little toward her sceptre: a
+// long face with heavy two-pixel brows over small navy eyes, a silver nose ridge with a silver
+// under-side, pressed maroon lips, a jaw narrowing to a small chin on a short neck, under a spiked
+// gold crown; straight black hair falling on both sides of her face to her shoulders, lit by a
+// silver sheen and a grey strand on each side; a gold necklace with a ruby over a short gold
+// placket; her near sleeve hangs from a sloped shoulder, widening a little, to a gold cuff and a
+// fist turned out round the stem of a fuchsia flower, thumb over the stem, the stem with a leaf
+// above the fist and its end below; her far sleeve, lit along its edge, reaches out to a gold cuff
+// and a fist round the gold sceptre, thumb over the shaft, the shaft above and below; a purple gown
+// with two fuchsia folds that run in a V from the shoulders toward the placket and the waist,
+// narrowing under the arms to a one-row gold belt set with rubies that steps down with the divider.
 constexpr std::string_view QueenOfSpades[] = {
     "...........K...KK...K......KK...",
     "..........KYK.KYYK.KYK....KYYK..",
     "..........KYYKYYYOKYOK....KAAK..",
     ".........KKYAYYRRYYAOKK....KK...",
-    "........KDSKKKKKKKKKKKKK..KYYK..",
-    ".......KDSKKWWWWWWWWSKDK...KYK..",
-    ".......KSDKKWKKKWWKKSKDK...KYK..",
-    "......KSDDKKWWWWWWWWSKDK...KYK..",
-    ".......KDSKKWWKKWSKKSKDK...KYK..",
-    "......KDDSKKWWNNWSWNSKDK...KYK..",
-    ".....KDSDKKKWWWWWSKWSKDK...KYK..",
-    ".....KSDDKKKWWWWWWWWSKSK...KYK..",
-    "......KDSKKKWWWWWWWWSKDK...KYK..",
-    ".....KDDSKKKWWWMMMWWSKK....KYK..",
-    "....KDSDKKKKKWWWWWWSK......KYK..",
-    "....KSDDKK.KKWWWWWSK.......KYK..",
-    ".....KDSK....KWWSK.........KYK..",
-    "......KDSKKKKKYRYOKKKKKKKK.KYK..",
-    "......KKDKPPPPPYOPPPPPKPPK.KYK..",
-    "...KFPPPFPPPPPPYOPPPFPPPPPPKYK..",
-    "..KFPPPPFPPPPPPYOPPPFPPPPPPKYK..",
-    ".KFPPPPPFPPAPPPYOPPFPPPPPPYWWKK.",
-    ".KFPPPPPFPAYAPPPPPPFPPPPPPYWWSK.",
-    ".KFPPPPPFPPGPPPPPPFPPPPPKKKWYSK.",
-    "..KFPPPPYYWGWPPPPPFPPPPPK.......",
-    "...KFPPPYYWWWSPPPPFPPPPPK.......",
-    "....KKKKKKKWSPPPPFPPRYYK........",
-    "........KPPGPPPPYRYYFFK.........",
-    ".........KPGYRYYFFFFPPK.........",
-    ".........KYYFFFFPPPPPPK.........",
-    ".........KFFPPPPPPPPPPK.........",
+    "........KKKKKKKKKKKKKKKK..KYYK..",
+    "........KSKKWWWWWWWWSKKK...KYK..",
+    "........KSKKWKKWWKKWSKDK...KYK..",
+    ".......KKDKKWNWWSWNWSKDKK..KYK..",
+    ".......KDKKKWWWWSWWWSKKDK..KYK..",
+    ".......KKKKKWWWSSWWWSKKKK..KYK..",
+    "......KKDKKKWWWWWWWWSKKKDK.KYK..",
+    "..K...KDKKKKWWWMMMWWSKKKDK.KYK..",
+    ".KFK..KDKKKKKWWWWWWSKKKDK..KYK..",
+    "KFYFK..KDKKKKKWWWSKKKKDK...KYK..",
+    ".KFK....KDKKKKKWSKKKKDK....KYK..",
+    "..G.....KKKKPKYYRYKPKKK....KYK..",
+    "..G....KFFPPPPPPYPPPPPPK...KYK..",
+    ".GL..KFPPPPPFPPPYPPPPPFPK..KYK..",
+    ".GL.KFPPKPPPPFPPYPPFPPFPKKKKWK..",
+    ".G..KFPPKPPPPFPPPPPFPPFPYOWWWSK.",
+    ".G.KFPPPKPPPPPFPPPFPPPFPYOWSSSK.",
+    ".G.KFPPPKPPPPPFPPPFPPPFPYOWWWSK.",
+    ".G.KFPPPKPPPPPFPPFPPPPKKKKKKYK..",
+    "KWKYYYOOKPPPPPPFPFPPPK.....KYK..",
+    "KWWWSKKKKKPPPPPFPFPPPK......K...",
+    "KWSSSK...KPPPPPFPPPPPK..........",
+    "KWWWSK...KPPPPPFPPPPPK..........",
+    ".GKKK.....KPPPPFPPPPOK..........",
+    ".G........KPPPPFOOROKK..........",
+    "..........KPYRYYKKKKKK..........",
+    "..........KYKKKK................",
     "................................",
     "................................",
 };
-// Queen of diamonds: a calm young queen in three-quarter view turned away from her flower, fine
-// grey brows over black lids and downcast navy eyes set wide apart, a silver nose jutting to her
-// turned side, small red lips, a round chin on a short neck, under a small coronet with a ruby;
-// fair hair parted under it and falling in gold locks shaded olive, the outer lock curling in at
-// her jaw, the inner one lying on her shoulder; her near arm rises in a teal sleeve lit in aqua to
-// a gold cuff and a rounded fist round the stem of a blue cornflower, the stem above and below the
-// fist; her other sleeve hangs at her side to a gold cuff and a hand laid slanting on her skirt,
-// fingertips just above the girdle; a teal gown lit in aqua on the left and in one fold that runs
-// in to the waist, narrowing from the shoulders to a one-row gold girdle set with blue stones that
-// steps down with the divider above an aqua edge along it.
+// Queen of diamonds: a calm young queen glancing toward her flower, fine grey brows over black
+// lids, navy eyes, a silver nose with its underside, small red lips, a rounded jaw over a shaded
+// neck; her fair hair is dressed up, rolled under a small coronet set with a ruby and a sapphire
+// and gathered behind in a bun, one lock at each temple; sloped shoulders, her near sleeve bent
+// up to a gold cuff and a fist round the stem of a pink flower with a gold heart, the stem above
+// and below the fist; her other sleeve puffed at the shoulder, banded in gold, hangs to a cuff
+// and a fist holding a gold hand mirror glazed in aqua, its handle through the fist; a teal gown
+// lit in aqua on the left and in one fold running in to a one-row gold girdle with two blue
+// stones that steps down with the divider; a sapphire pendant at her neckline.
 constexpr std::string_view QueenOfDiamonds[] = {
-    "................K...............",
-    "...........K...KRK...K..........",
-    "..........KYK.KYMYK.KOK.........",
-    "..........KYYYYYYYYYYOK.........",
-    "..........KKKKKKKKKKKKK.........",
-    ".........KYYYYYOYYYYYOK.........",
-    ".......KYKWWWWWWWWSKYOK.........",
-    "......KYOKWDDWWWDDSKYOK.........",
-    ".....KYYOKWKKWWWKKSKYYOKK.KKK...",
-    ".....KYOYKWNNSWWNNSKYOYKKKBBNK..",
-    "....KYOYOKWWWSWWWWSKYOYKKKBYNK..",
-    "....KYOYOKWWSSWWWWSKYOYOKKBNNK..",
-    "....KYOYOKWWWWWWWWSKYOYOK.KLK...",
-    "....KYOYOKWWRRMWWWSKYOKKKKWLK...",
-    "....KYYKOKKWWWWWWSKYOKATYOWWWK..",
-    ".....KKYOK.KWWWWSKYOKATTYOWWSK..",
-    "......KYOK...KWSKYOKATTTYOWSK...",
-    ".....KKKKKKKYYYYOKAATTTTKKKLK...",
-    "....KKAATTTTTTTTTTTTTTTTTKKLK...",
-    "...KATTTKATTTTTTTTTTATTTTK.K....",
-    "..KATTTTKATTTTTTTTTATTTTTK......",
-    "..KATTTTKATTTTTTTTTATTTTK.......",
-    "..KATTTKATTTTTTTTTATTTTTK.......",
-    "..KATTTKATTTTTTTTTATTTTTK.......",
-    "..KYYYOWATTTTTTTTTATTTTK........",
-    "...KYWWWWSTTTTTTTATTTTTK........",
-    "....KKWWWWSTTTTTTATTBYYK........",
-    "......KKWWTTTTTTBYYYAAAK........",
-    "........KTTTBYYYAAAATTK.........",
-    "........KYYYAAAATTTTTTK.........",
-    "........KAAATTTTTTTTTTK.........",
+    "...........K...K...K............",
+    "..........KYK.KRK.KYK...........",
+    ".....KKK..KYYKYYYKYOK...........",
+    "....KYYOK.KYYYYBYYYOK...........",
+    "...KYOYYOKKKKKKKKKKKKK..........",
+    "...KYYOYOKYYYYYYYYYOOYK.........",
+    "....KOOKYOKYWWWWWWWOKYOK........",
+    ".....KKYOYKWDDWWWDDSKYOK........",
+    ".......KOYKWKKWWWKKSKYOK........",
+    ".......KYOKWWNWWWWNSKOYK...KFK..",
+    ".......KOYKWWWWSWWWSKYK...KFFFK.",
+    "........KKKWWWWSSWWSK.....FFYFF.",
+    "..........KWWWWWWWWSK.....KFFFK.",
+    "..........KWWWRRMWWSK......KFK..",
+    "...........KWWWWWWSK........G...",
+    "............KKWWSKK.........G...",
+    ".............KSSSK.........KWK..",
+    ".KKK......KKTYWWSYTKK....KKKWKK.",
+    "KYYYK...KKAATYYBYYTTTKK..KWWWSK.",
+    "KYAYK.KKAAAAATTTTTTTKAAKKKWKKSK.",
+    "KYAYKKAATKAAATTTTTTTKATTYYWWWSK.",
+    "KYYYKAATTKAAATTTTATTKTTTYYKKGKK.",
+    ".KYKKATTTKAATTTTTATTKTTTKK..G...",
+    ".KYK.KYYYYKATTTTTATTKTTK........",
+    ".KYWKKATTTKATTTTATTTKKK.........",
+    "KWWWSYYATTKATTTTATTTK...........",
+    "KWKKSYYATTKATTTTATTTTK..........",
+    "KWWWSYYTTTKATTTTATTTYK..........",
+    ".KYKKKKKKKKATTTTBYYY............",
+    "..Y.......KAYYYB................",
+    "..........KY....................",
     "................................",
     "................................",
 };
