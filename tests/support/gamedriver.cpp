@@ -311,7 +311,7 @@ bool GameDriver::pickUp(int position, int card) {
 }
 
 QImage GameDriver::pointerPicture() const {
-    XFixesCursorImage* cursor = XFixesGetCursorImage(m_display);
+    XFixesCursorImage* cursor = m_display != nullptr ? XFixesGetCursorImage(m_display) : nullptr;
     if (cursor == nullptr) {
         return {};
     }
