@@ -241,9 +241,9 @@ TEST_P(WindowManagerTest, DialogsAreModalAndTransientForTheWindow) {
         }
         const auto [from, to] =
             choices[std::uniform_int_distribution<std::size_t>(0, choices.size() - 1)(dice)];
-        m_game.clickCell(from);
-        m_game.clickCell(to);
         ++moves;
+        ASSERT_TRUE(m_game.pickUp(from, (*before)[from])) << "move " << moves;
+        m_game.clickCell(to);
         ASSERT_TRUE(waitFor(
             [&, to = to] {
                 const auto after = m_game.board();

@@ -18,6 +18,7 @@
 // POSIX, X11: after the toolkit's headers, whose names X11's macros would clash with
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xfixes.h>
 #include <X11/keysym.h>
 
 // own, X11
@@ -44,11 +45,15 @@ QString runningTestName() {
 } // namespace
 
 GameDriver::GameDriver(QString game, const QString& art, QString artefacts, QString name)
-    : m_gamePath(std::move(game)), m_artefacts(std::move(artefacts)),
+    : m_gamePath(std::move(game)), m_art(art), m_artefacts(std::move(artefacts)),
       m_name(name.isEmpty() ? runningTestName() : std::move(name)), m_screen(art),
       m_display(XOpenDisplay(nullptr)) {
     ignoreXErrors();
     EXPECT_NE(m_display, nullptr) << "no X display";
+    // The extension answers only a client that has told it the version it speaks.
+    int major = 6, minor = 0;
+    EXPECT_TRUE(m_display != nullptr && XFixesQueryVersion(m_display, &major, &minor) != 0)
+        << "no XFixes to read the pointer with";
     EXPECT_EQ(m_screen.pictureCount(), 50) << "the art in " << qPrintable(art) << " is not whole";
 }
 
@@ -274,6 +279,52 @@ void GameDriver::click(int x, int y) const {
 
 void GameDriver::clickCell(int position) const {
     click(ScreenBoard::cellX(position), ScreenBoard::cellY(position));
+}
+
+bool GameDriver::pickUp(int position, int card) {
+    const QImage held =
+        QImage(m_art + QStringLiteral("/pointer-%1.png").arg(card, 2, 10, QLatin1Char('0')))
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (held.isNull()) {
+        ADD_FAILURE() << "no pointer picture for card " << card << " in " << qPrintable(m_art);
+        return false;
+    }
+    clickCell(position);
+    QImage shown;
+    if (!waitFor(
+            [&] {
+                shown = pointerPicture();
+                return shown.size().isValid() && shown.width() % held.width() == 0 &&
+                       shown ==
+                           held.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            },
+            BoardTime)) {
+        const QString seen = artefact(QStringLiteral("pointer.png"));
+        shown.save(seen);
+        ADD_FAILURE() << "the pointer never showed card " << card << " picked up at " << position
+                      << " within " << BoardTime.count() << " s; it shows a " << shown.width()
+                      << " x " << shown.height() << " picture, kept in " << qPrintable(seen) << "; "
+                      << whatItSaw("not-held");
+        return false;
+    }
+    return true;
+}
+
+QImage GameDriver::pointerPicture() const {
+    XFixesCursorImage* cursor = m_display != nullptr ? XFixesGetCursorImage(m_display) : nullptr;
+    if (cursor == nullptr) {
+        return {};
+    }
+    // Premultiplied ARGB, one pixel in each long.
+    QImage picture(cursor->width, cursor->height, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < cursor->height; ++y) {
+        for (int x = 0; x < cursor->width; ++x) {
+            picture.setPixel(
+                x, y, static_cast<QRgb>(cursor->pixels[y * cursor->width + x] & 0xffffffffU));
+        }
+    }
+    XFree(cursor);
+    return picture;
 }
 
 bool GameDriver::chooseFromMenu(const char* menuKey, const char* entryKey) {

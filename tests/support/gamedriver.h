@@ -89,6 +89,12 @@ public:
 
     void click(int x, int y) const;
     void clickCell(int position) const;
+    // Clicks the card at the position, then waits until the pointer shows it held: a window
+    // manager may hold back the presses on a window until it has dealt with each, and a second
+    // click sent before the game took the first can be lost there.
+    bool pickUp(int position, int card);
+    // The pointer's picture as the screen shows it, or a null image.
+    QImage pointerPicture() const;
     // Opens a menu of the game window with Alt and its key, waits for it to show, then presses
     // the entry's key.
     bool chooseFromMenu(const char* menuKey, const char* entryKey);
@@ -106,6 +112,7 @@ private:
     bool moveOffTheBoard(XWindow dialog) const;
 
     QString m_gamePath;
+    QString m_art;
     QString m_artefacts;
     QString m_name;
     ScreenBoard m_screen;
