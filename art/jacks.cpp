@@ -13,17 +13,19 @@ namespace {
 // headgear down to below the divider's lowest step (rows under the divider do not show).
 
 // clang-format off
-// Jack of clubs: a young round face seen from the front, open navy eyes wide apart under light
-// olive brows, a short nose with a darker tip and a small level mouth, fair hair to the jaw under a
+// Jack of clubs: a boy's round face seen from the front, framed by his hair, with a small round
+// chin, tall eyes black over navy under short olive brows, a short silver nose and a smile turned
+// up at the corners; a fair page-boy fringe straight across the brow and hair to the jaw under a
 // flat red cap with a maroon brim and a long thin green feather laid along its crown; a yellow
 // falling collar coming to a point over a short gilt placket; sloped shoulders and a blue doublet,
-// its right side in shadow and two long navy folds slanting in toward the waist, tapering from the
-// pit of the raised arm to a one-row gilt belt studded olive with a red clasp, stepping with the
-// divider above a row of doublet; an arrow with a yellow shaft shaded olive held up in a rounded
-// fist, the thumb over the shaft and the shaft above and below the fingers, its red fletching low
-// beside him; the other arm akimbo, the elbow out and the crook in the sleeve's shadow, its red
-// cuff running into a fist closed on the end of the belt, the thumb across its top and the knuckles
-// parted in silver where the fingers grip the belt.
+// its right side in shadow and two long navy folds slanting in toward the waist; one gilt belt
+// shaded olive along the divider, so that it meets its turned copy as a single band, with a red
+// clasp at the middle; an arrow with a yellow shaft shaded olive held up in a fist outlined all
+// round, the thumb over the shaft on top, a silver knuckle line and the shaft above and below it,
+// its red fletching low beside him; the other arm akimbo, the elbow out and the crook in the
+// sleeve's shadow, its red cuff running into a fist on the hip: the back of the hand notched where
+// the thumb goes behind, a silver knuckle line and the fingers parted in black, curled over the
+// belt, which runs on under and past them.
 constexpr std::string_view JackOfClubs[] = {
     ".........KKKKKKKKKKK........KK..",
     "........KLLLLLLGGGGGK......KWSK.",
@@ -31,31 +33,31 @@ constexpr std::string_view JackOfClubs[] = {
     ".........KRRRRRRRRRRMK....KKYOKK",
     "........KRRRRRRRRRRRRMKK...KYO..",
     ".......KMMMMMMMMMMMMMMMK...KYO..",
-    ".......KYYYWWWWWWWWYYOKK...KYO..",
-    ".......KYYWWOOWWWOOWYOK....KYO..",
-    ".......KYYWWNKWWWKNWYOK....KYO..",
-    ".......KYYWWWWWWWWWWOOK....KYOK.",
-    ".......KYYWWWWWSDWWSOOK..KWWWSK.",
-    "........KYWWWWWWWWWSOK..KWWSWWSK",
-    "........KYOWWWRRMWSOOK.KRRWWSSK.",
-    ".........KOKWWWWWSKOK.KRRMKKYOK.",
-    "............KWWWSK....KBRRMKYO..",
+    ".......KYYYYYYYYYYYYYOKK...KYO..",
+    ".......KYYWOOWWWWOOSYOK....KYO..",
+    ".......KYYWWKWWWWKWSYOK....KYO..",
+    ".......KYYWWNWWSWNWSYOK....KYOK.",
+    ".......KYYWWWWWSWWWSOOK...KKWSK.",
+    ".......KYYWWWMWWMWWSOOK..KWWWSK.",
+    "........KYWWWWRRWWWSOK.KRRSSSSK.",
+    ".........KKWWWWWWWSKK.KRRMWWWSK.",
+    "...........KKWWWSKK...KBRMKKYO..",
     "........KKYYYKWWSKYYOKBBNK.KYO..",
     "......KKYYYYYYYYYYYOKBBNNK.KYO..",
     "....KKBBKYYYYYYYYOKBBBBNNK.KYO..",
     "...KBBBBBKYYYYYYOKBBBBNNK..KYO..",
-    "..KBBBBBBBBBBKYOKBBBBBNNK..KYOK.",
+    "..KBBBBBBBBBBBYOKBBBBBNNK..KYOK.",
     ".KBBBNNKBBBNBBBYBBBBBBNNK.KRYOMK",
     "KBBBNNNNKBBBNBBYBBBNBBNNK.KRYOMK",
     "KBBBBNNNKBBBNBBYBBBNBNNK..KRYOMK",
     ".KBBBBNNNKBBBNBBBBNBBNNK...KYOK.",
     "..KRRRRNNKBBBNBBBNBBBNNK...KK...",
-    "...KRRRMKKBBBNBBNBBBBNK.........",
-    "....KRMWWWKKBNBBNBBBYYK.........",
-    ".....KWWWWSKBNBBROOYBBK.........",
-    "......KWSWSKYOORBBBB............",
-    ".......KKKYYBBBB................",
-    ".........KBB....................",
+    "...KRRRMKKKBBNBBNBBBBNK.........",
+    "....KRRMWWWKKNBBNBBBYYK.........",
+    ".....KRMWWWWSKNBRYYYOOKK........",
+    "......KMSSSSYYYRMOOO............",
+    ".......KWKWSOOOM................",
+    "........KKOO....................",
     "................................",
     "................................",
 };

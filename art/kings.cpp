@@ -13,51 +13,52 @@ namespace {
 // headgear down to below the divider's lowest step (rows under the divider do not show).
 
 // clang-format off
-// King of clubs: a broad full face under an arched crown, a gold arch over a blue cap topped by a
-// knob, on a gold band set with green and red stones. Brown hair at the temples, short brown brows,
-// navy eyes set wide under them, a round nose with a grey tip over a brown moustache, the mouth a
-// dark line, and one brown beard lit by olive strands, outlined, forked in two short locks. An
-// ermine cape collar lies on his sloped shoulders round the beard, a gold chain with a medallion
-// below it. Both arms bend at the elbow, each sleeve blue to its outline with navy folds inside:
-// one fist, raised to the shoulder from a gold cuff, grips a broad pointed sword upright close
-// under the red guard, creased across the fingers, the gold pommel just below; the other hand, from
-// a red cuff, cups an orb, its fingers up one side and the thumb up the other. The sleeves round
-// off at the elbows; the body narrows to a gold belt and on below it toward the waist of his turned
-// twin.
+// King of clubs: a broad full face under an open gold crown of three points on a band set with
+// red and green stones. Brown hair framing the face down to the beard, short brown brows, navy
+// eyes set wide under them, a grey-tipped nose over a brown moustache, red lips, and one brown
+// beard lit by olive strands, forked in two short locks. An ermine collar lies in a V on his
+// sloped shoulders round the beard, a gold chain with a medallion below it. His sword arm is
+// raised: the sleeve falls from a gold cuff to a rounded elbow, the fist beside his shoulder
+// creased in silver across the knuckles, the thumb against the red guard, the maroon grip
+// showing above and below it over the gold pommel; the blade tapers to a point. His other arm
+// rises from the shoulder to an elbow at his side and up again, the forearm outlined off the
+// upper arm, to a red cuff and a white hand cupping a gold orb with a cross. Below the elbows the
+// blue robe, navy down its right side and in folds, narrows to a gold belt slanting with the
+// divider, and goes on at that width to meet his turned twin's across it.
 constexpr std::string_view KingOfClubs[] = {
     "...K...........KK...............",
-    "..KWK.........KYOK..............",
-    ".KWWSK.....KKKKYOKKKK...........",
-    ".KWWSK....KBBBBYOBBNNK..........",
-    ".KWWSK...KYKBBBYOBBNKOK.........",
-    ".KWWSK..KYYYGYYRRYYGYYOK........",
+    "..KWK....KK...KYOK...KK.........",
+    "..KWK...KYOK..KYOK..KYOK........",
+    ".KWWSK..KYYOKKYYOOKKYYOK........",
+    ".KWWSK..KYRYYGYRRYGYYROK........",
     ".KWWSK..KOOOOOOOOOOOOOOK........",
     ".KWWSK...KMWWWWWWWWWSMK.........",
-    ".KWWSK...KMWMMMWWMMMSMK....K....",
-    ".KWWSK...KMWKNWWWWNKWMK...KYK...",
-    ".KWWSK...KWWWWWSSWWWWSK..KYYYK..",
-    ".KWWSK...KWWWWSWWSWWWSK..KKYKK..",
-    "KKWWSKK..KMWKMMDDMMKWMK.KWYOYOK.",
-    "KRRRRRK.KKMOMMMKKMMMMMKKKOYOOOK.",
-    "KWWWSKKWWWKMOMMMMOMMMKWWKWYOOOK.",
-    "KSSSWYOKWWWKMOMMMOMMKWWWKWOOOOWK",
-    "KWWWSYOBKWKWKOMKKOMKWKWKSWWWWSSK",
-    ".KWSKYOBBKWWKMKWWKMKWWKBBKSWWSK.",
-    ".KYOKBBBNBKWWKWWWWKWWKBNBKRRMK..",
-    "..KK.KBBBNBKKWWWWWWKKBBNBKBNBK..",
-    ".....KBBBNBKBBYYYYNNKBBNBKBNBK..",
-    ".....KBBBNBKBBKYOKNNKBBBNBNBK...",
-    "......KBBBNKKBBKKBNKKBBBNBK.....",
-    ".......KBBNBKBBBBNNKBBBNBK......",
-    "........KKKKKBBBBNNKKKKKK.......",
-    "..........KYYYYYYYYOOK..........",
-    "...........KBBNBBBBNBK..........",
-    "............KBNBBBNK............",
-    "............KBBNBBNK............",
-    "............KBBNBBNK............",
-    "............KBBNBBNK............",
-    "............KBBNBBNK............",
-    "............KKKKKKKK............",
+    ".KWWSK...KMWMMMWWMMMSMK.........",
+    ".KWWSK...KMWKNWWWWNKWMK....KYK..",
+    ".KWWSK...KMWWWWSSWWWSMK...KYYYK.",
+    ".KWWSK...KMWWWSDDSWWSMK...KKYKK.",
+    ".KWWSK...KMWWMMMMMMWSMK..KYWYYOK",
+    "KKWWSKK..KMMMOMRRMOMMMK..KYYYOWK",
+    "KRRRRRK.KKWMMOMMMMOMMKWKKWOOOOWK",
+    "..KMWKKKWWWKMMOMMOMMKWWKKKWSSSSK",
+    ".KWWWSYBKWWWKMOMMOMKWWKBNKKWWSK.",
+    "KWSSWSYBBKWWWKMOOMKWWKBBNKKRRRK.",
+    ".KWWWSYBBNKWWWKMMKWWWKBBNKKBBNK.",
+    "..KMKKBBBNBKWWWKKWWWKBBBBNKBBNK.",
+    ".KYYOKBBBNBKBKWWWWKBKBBBBNKBBNK.",
+    "..KOKBBBBNBKBBKYYKBNKBBBBNKBBNK.",
+    "...KKBBBNBKBBBKOOKBBNKBBBNKBBNK.",
+    "....KBBBNBKBBBBKKBBBNKBBBNBBBNK.",
+    ".....KKKKKBNBBBBBBNBBBKKKKKKKK..",
+    "........KBBNBBBBBBNBYOOK........",
+    "........KBBNBBBBYYYYBNNK........",
+    "........KBBNYYYYBBNBBNNK........",
+    "........KYYYBBBBBBNBBNNK........",
+    "........KBBNBBBBBBNBBNNK........",
+    "........KBBNBBBBBBNBBNNK........",
+    "........KBBNBBBBBBNBBNNK........",
+    "........KBBNBBBBBBNBBNNK........",
+    "........KBBNBBBBBBNBBNNK........",
 };
 // King of hearts: a white-haired king under a crown of three fleurons on a gold band set with
 // pearls and a red stone, his face turned three-quarters toward his raised fist: heavy grey brows,
