@@ -113,20 +113,22 @@ constexpr std::string_view KingOfHearts[] = {
 };
 // King of spades: a stern old king, full face, under a tall open crown of three slender spikes, a
 // fuchsia stone on its plain gold band, grey hair at his temples. Heavy black brows slant down to
-// the bridge of his nose over blue eyes that look toward his sword; a silver nose to a grey base, a
-// silver moustache in two halves round a short maroon mouth, and a long dark grey beard, outlined
-// in black, its silver strands drawn in to a point at his chest. An ermine collar lies on his
-// sloped shoulders; his purple mantle is lit in fuchsia on the left, along the V where the beard
-// lies and in folds that draw in toward the waist. His right arm bends at a rounded elbow, the
-// forearm lit along its top, to a gold cuff and a fist, creased across the fingers, the thumb over
-// the shaft of a short gold sceptre: its knob, set with a fuchsia stone, above the fist, its end
-// below. His left fist, creased, the thumb standing over the grip, is raised in front of his
-// shoulder from a gold cuff round a sword held upright: the blade rises beside his crown from a
-// broad gold guard over the fist, the grip shows below it over the gold pommel. The body narrows to
-// one gold belt on the line.
+// the bridge of his nose over heavy grey lids and blue eyes that look toward his sword; a silver
+// nose to a grey base, a silver moustache in two halves round a short maroon mouth, and a long dark
+// grey beard, outlined in black, its silver strands drawn in to a point at his chest. An ermine
+// collar lies on his sloped shoulders; his purple mantle is lit in fuchsia on the left, along the V
+// where the beard lies, beside his near arm, and in folds that draw in toward the waist. His right
+// arm bends at a rounded elbow, the forearm lit along its top, to a gold cuff and a fist, creased
+// across the fingers, the thumb over the shaft of a long gold sceptre: its knob, set with a fuchsia
+// stone, above the fist, its shaft running on below it to his hip. His left sleeve falls from the
+// shoulder down his side to the elbow, lit in fuchsia, and the forearm comes back up to a gold
+// cuff at the wrist and a fist, creased, raised in front of his shoulder round the maroon grip of
+// a sword held upright: the thumb against a short gold cross-guard of its own, the gold pommel
+// below the fist, and the blade rising beside his crown to a point. The body narrows to one gold
+// belt on the line.
 constexpr std::string_view KingOfSpades[] = {
-    "...........K...K...K......KK....",
-    "..........KYK.KYK.KOK...KWSK....",
+    "...........K...K...K.....K......",
+    "..........KYK.KYK.KOK...KWK.....",
     "..........KYK.KYK.KOK...KWSK....",
     "..........KYK.KYK.KOK...KWSK....",
     "..........KYYKYYYKYOK...KWSK....",
@@ -134,27 +136,27 @@ constexpr std::string_view KingOfSpades[] = {
     ".........KYYYYYYYYYOOK..KWSK....",
     ".........KDWWWWWWWWSDK..KWSK....",
     ".........KDWKKWWWKKSDK..KWSK....",
-    ".........KDWWWKSKWWSDK..KWSK....",
+    ".........KDWDDKSKDDSDK..KWSK....",
     ".........KDWNKWSWNKSDK..KWSK....",
-    ".........KDWWWWDSWWSDK..KWSK....",
-    "........KKDWSSSDSSSSDKK.KWSK....",
-    "......KKWWKDDSMMMSDDKYYKKWSKKKKK",
-    "....KKWKWKDSDDDSDDDSDKYYYYYYYOOK",
-    "..KKFFPKKKDDSDDSDDSDDKWWWWSYPPPK",
-    ".KFPPPKYYKKDDSDSDSDDKKKWSSSYPPPK",
-    ".KFPPKYFYOKKDDSDSDDKFPKWWWSYPPPK",
-    ".KFPPPKWOKPFKDDSDDKFPPPKKMMKPPPK",
-    ".KFFFYWWWSKPFKDSDKFFPPPPKYYKPPPK",
-    ".KPPPYWSSSKPPFKDKFPFPPPPPKKPPPK.",
-    "..KPPYWWWSKPPPFKFPFPPPPPPPPPKK..",
-    "...KKKKYOKPPFPPPPPFPPPPPPPKK....",
+    ".........KDWWWWDSWWSDK..KWSKK...",
+    "........KKDWSSSDSSSSDKKKYYYYOK..",
+    "......KKWWKDDSMMMSDDKFPKWMMKKK..",
+    "....KKWKWKDSDDDSDDDSDKPKWWWSKFK.",
+    "..KKFFPKKKDDSDDSDDSDDKPKWSSSKFPK",
+    ".KFPPPKYYKKDDSDSDSDDKKPKWWWSYFPK",
+    ".KFPPKYFYOKKDDSDSDDKFPPPKYYKYOPK",
+    ".KFPPPKWOKPFKDDSDDKFPPPPKKKKFPPK",
+    ".KFFFYWWWSKFFKDSDKFFPPPPPPPKFPPK",
+    ".KPPPYWSSSKFPFKDKFPFPPPPPPPKPPK.",
+    "..KPPYWWWSKFPPFKFPFPPPPPPPPPKK..",
+    "...KKKKYOKFPFPPPPPFPPPPPPPKK....",
     "......KYOKPPFPPPPFPPPPPPPK......",
     "......KYOKPPPFPPFPPPPPPPK.......",
-    ".......KKKPPPPFPFPPPPPPK........",
-    ".........KPPPPPFPPPPPPPK........",
-    ".........KPPPPPPPPPPYYK.........",
-    ".........KPPPPPPYYYYPPK.........",
-    ".........KPPYYYYPPPPPPK.........",
+    "......KYOKPPPPFPFPPPPPPK........",
+    "......KYOKPPPPPFPPPPPPPK........",
+    "......KYOKPPPPPPPPPPYYK.........",
+    "......KYOKPPPPPPYYYYPPK.........",
+    "......KKKKPPYYYYPPPPPPK.........",
     ".........KYYPPPPPPPPPPPK........",
     ".........KPPPPPPPPPPPPK.........",
     ".........KPPPPPPPPPPPPK.........",

@@ -17,9 +17,10 @@ namespace {
 // and a lidded near eye, the far eye smaller beside the silver ridge of her nose, her far cheek cut
 // by the hair, small lips set toward the turned side, under a three-pointed gold crown; auburn hair
 // parted under the crown, maroon lit in red along two long locks that end on her near shoulder; her
-// far arm bends, the elbow standing out, and rises to a gold cuff and a fist round the tulip's
-// stem, the stem showing above and below the fist; her near sleeve hangs, elbow out, and turns in
-// to a gold cuff and a hand laid on her hip, thumb forward, just above the girdle; a blue gown
+// far upper arm hangs to an elbow standing out, creased at the bend, and the forearm rises from it,
+// tapering, to a gold cuff and a fist round the tulip's stem, the stem showing above and below the
+// fist; her near sleeve hangs, elbow out, and turns in to a gold cuff and a hand laid on her hip,
+// thumb forward, its fingers creased in silver lying over the girdle; a blue gown
 // shaded navy on its far side, two folds running in toward the waist, tapering from the shoulders
 // and from under the raised arm to a one-row gold girdle with olive pairs that steps down along the
 // divider with a row of gown below it.
@@ -39,20 +40,20 @@ constexpr std::string_view QueenOfClubs[] = {
     "......KRMRMMMKWWWWSKMMMK.KWWWSK.",
     "......KRMRMMMMKWWSKMMMMK.KWWSSK.",
     "......KRMRMMMMKWSKMMMMMKYYYOGK..",
-    "......KRMRMMKYWWSYKBBBNKBBBNGK..",
+    "......KRMRMMKYWWSYKBBBNKBBNKGK..",
     ".....KBKRMKYYYYYYBBBBBNNKBBBNK..",
-    "....KBBBKBBBBBBBBBBBBNNKBBBBNK..",
-    "...KBBBBNKBBNBBBBBNBBNKBBBBBNK..",
-    "...KBBBBNKBBNBBBBBNBBNKBBBBNNK..",
-    "...KBBBBNNKBBNBBBNBBNNKBBBBNNK..",
-    "....KBBBNNKBBNBBBNBBBBNNKKKKK...",
-    "....KBBBBBNKBBNBNBBBBBNNK.......",
+    "....KBBBKBBBBBBBBBBBBNNKKBBBBNK.",
+    "...KBBBBNKBBNBBBBBNBBNKBNKBBBNK.",
+    "...KBBBBNKBBNBBBBBNBBNKBBNKBBNK.",
+    "...KBBBBNNKBBNBBBNBBNNKBBBNBBNK.",
+    "....KBBBNNKBBNBBBNBBBBNKBBNNNK..",
+    "....KBBBBBNKBBNBNBBBBBNNKKKKK...",
     ".....KBBBBNKBBNBNBBBBBNNK.......",
-    ".....KYYYYYKBBBBBBBBBNNK........",
-    "......KWWWWWSBBBBBBBBNNK........",
-    ".......KWWWSBBBBBBBBYOOK........",
-    "........KWSBBBBBOOYYBBK.........",
-    "........KBBBOOYYBBBBBNK.........",
+    ".....KYYYYYKKKBBBBBBBNNK........",
+    "......KWWWSWWKBBBBBBBNNK........",
+    ".......KWWWWSKBBBBBBYOOK........",
+    "........KWSWSWKBOOYYBBK.........",
+    "........KKWSWKYYBBBBBNK.........",
     ".........KYYBBBBBBBBBBNK........",
     ".........KBBBBBBBBBBBNK.........",
     ".........KBBBBBBBBBBBNK.........",
@@ -109,11 +110,12 @@ constexpr std::string_view QueenOfHearts[] = {
 // gold crown; straight black hair falling on both sides of her face to her shoulders, lit by a
 // silver sheen and a grey strand on each side; a gold necklace with a ruby over a short gold
 // placket; her near sleeve hangs from a sloped shoulder, widening a little, to a gold cuff and a
-// fist turned out round the stem of a fuchsia flower, thumb over the stem, the stem with a leaf
-// above the fist and its end below; her far sleeve, lit along its edge, reaches out to a gold cuff
-// and a fist round the gold sceptre, thumb over the shaft, the shaft above and below; a purple gown
-// with two fuchsia folds that run in a V from the shoulders toward the placket and the waist,
-// narrowing under the arms to a one-row gold belt set with rubies that steps down with the divider.
+// fist under it, the green stem of a fuchsia flower running through the fingers, a silver crease,
+// the thumb over the stem, a leaf above the fist and the stem's end below; her far sleeve, lit
+// along its edge, reaches out to a gold cuff and a fist the gold sceptre runs through, the thumb
+// over the shaft on top, a silver crease and the shaded fingertips beside it; a purple gown with
+// two fuchsia folds that run in a V from the shoulders toward the placket, narrowing under the
+// arms and drawn in at the waist to a one-row gold belt set with rubies stepping with the divider.
 constexpr std::string_view QueenOfSpades[] = {
     "...........K...KK...K......KK...",
     "..........KYK.KYYK.KYK....KYYK..",
@@ -132,20 +134,20 @@ constexpr std::string_view QueenOfSpades[] = {
     ".KFK....KDKKKKKWSKKKKDK....KYK..",
     "..G.....KKKKPKYYRYKPKKK....KYK..",
     "..G....KFFPPPPPPYPPPPPPK...KYK..",
-    ".GL..KFPPPPPFPPPYPPPPPFPK..KYK..",
-    ".GL.KFPPKPPPPFPPYPPFPPFPKKKKWK..",
-    ".G..KFPPKPPPPFPPPPPFPPFPYOWWWSK.",
-    ".G.KFPPPKPPPPPFPPPFPPPFPYOWSSSK.",
-    ".G.KFPPPKPPPPPFPPPFPPPFPYOWWWSK.",
-    ".G.KFPPPKPPPPPFPPFPPPPKKKKKKYK..",
-    "KWKYYYOOKPPPPPPFPFPPPK.....KYK..",
-    "KWWWSKKKKKPPPPPFPFPPPK......K...",
-    "KWSSSK...KPPPPPFPPPPPK..........",
-    "KWWWSK...KPPPPPFPPPPPK..........",
-    ".GKKK.....KPPPPFPPPPOK..........",
-    ".G........KPPPPFOOROKK..........",
-    "..........KPYRYYKKKKKK..........",
-    "..........KYKKKK................",
+    ".LG..KFPPPPPFPPPYPPPPPFPK..KYK..",
+    ".LG.KFPPKPPPPFPPYPPFPPFPKKKWWK..",
+    "..G.KFPPKPPPPFPPPPPFPPFPYOWWYSK.",
+    "..GKFPPPKPPPPPFPPPFPPPFPYOWSYSK.",
+    "..GKFPPPKPPPPPFPPPFPPPFPYOWWYSK.",
+    "..GKFPPPKPPPPPFPPFPPPPKKKKKKYK..",
+    ".KWYYYOOKPPPPPPFPFPPPK.....KYK..",
+    "KWGWSKKKKKPPPPPFPFPPPK......K...",
+    "KWGSSK...KPPPPPFPPPPPK..........",
+    "KWGWSK....KPPPPFPPPPK...........",
+    ".KGKK......KPPPFPPPPK...........",
+    "..G........KPPPFOOROKK..........",
+    "...........KYRYYKKKKKK..........",
+    "...........KKKKK................",
     "................................",
     "................................",
 };
