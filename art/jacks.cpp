@@ -143,7 +143,7 @@ constexpr std::string_view JackOfSpades[] = {
     "..KFPPPYWWWPPPFPPPPPPPK.KYOK....",
     "...KPPPYWWWSPPPFPPPPPPK.KYOK....",
     "....KKKKKWSPPPPFPPPPYYK.........",
-    ".........KPPPPPPYOOYFFK.........",
+    "........KKPPPPPPYOOYFFK.........",
     ".........KPPYOOYFFFFPPK.........",
     ".........KYYFFFFPPPPPPK.........",
     ".........KFFPPPPPPPPPPK.........",

@@ -15,16 +15,16 @@ namespace {
 // clang-format off
 // King of clubs: a broad full face under an open gold crown of three points on a band set with
 // red and green stones. Brown hair framing the face down to the beard, short brown brows, navy
-// eyes set wide under them, a grey-tipped nose over a brown moustache, red lips, and one brown
-// beard lit by olive strands, forked in two short locks. An ermine collar lies in a V on his
+// eyes set wide under them, a small nose with a silver side over a brown moustache, red lips, and
+// one brown beard lit by a red strand down its left side. An ermine collar lies in a V on his
 // sloped shoulders round the beard, a gold chain with a medallion below it. His sword arm is
 // raised: the sleeve falls from a gold cuff to a rounded elbow, the fist beside his shoulder
 // creased in silver across the knuckles, the thumb against the red guard, the maroon grip
 // showing above and below it over the gold pommel; the blade tapers to a point. His other arm
 // rises from the shoulder to an elbow at his side and up again, the forearm outlined off the
 // upper arm, to a red cuff and a white hand cupping a gold orb with a cross. Below the elbows the
-// blue robe, navy down its right side and in folds, narrows to a gold belt slanting with the
-// divider, and goes on at that width to meet his turned twin's across it.
+// blue robe, navy down its right side and in one fold, narrows step by step to a gold sash lying
+// along the divider, which runs on into his turned twin's as one band.
 constexpr std::string_view KingOfClubs[] = {
     "...K...........KK...............",
     "..KWK....KK...KYOK...KK.........",
@@ -35,47 +35,48 @@ constexpr std::string_view KingOfClubs[] = {
     ".KWWSK...KMWWWWWWWWWSMK.........",
     ".KWWSK...KMWMMMWWMMMSMK.........",
     ".KWWSK...KMWKNWWWWNKWMK....KYK..",
-    ".KWWSK...KMWWWWSSWWWSMK...KYYYK.",
-    ".KWWSK...KMWWWSDDSWWSMK...KKYKK.",
+    ".KWWSK...KMWWWWWSWWWSMK...KYYYK.",
+    ".KWWSK...KMWWWWDSWWWSMK...KKYKK.",
     ".KWWSK...KMWWMMMMMMWSMK..KYWYYOK",
-    "KKWWSKK..KMMMOMRRMOMMMK..KYYYOWK",
-    "KRRRRRK.KKWMMOMMMMOMMKWKKWOOOOWK",
-    "..KMWKKKWWWKMMOMMOMMKWWKKKWSSSSK",
-    ".KWWWSYBKWWWKMOMMOMKWWKBNKKWWSK.",
-    "KWSSWSYBBKWWWKMOOMKWWKBBNKKRRRK.",
+    "KKWWSKK..KMMMMMRRMMMMMK..KYYYOWK",
+    "KRRRRRK.KKWMRMMMMMMMMKWKKWOOOOWK",
+    "..KMWKKKWWWKMRMMMMMMKWWKKKWSSSSK",
+    ".KWWWSYBKWWWKMRMMMMKWWKBNKKWWSK.",
+    "KWSSWSYBBKWWWKMMMMKWWKBBNKKRRRK.",
     ".KWWWSYBBNKWWWKMMKWWWKBBNKKBBNK.",
     "..KMKKBBBNBKWWWKKWWWKBBBBNKBBNK.",
     ".KYYOKBBBNBKBKWWWWKBKBBBBNKBBNK.",
     "..KOKBBBBNBKBBKYYKBNKBBBBNKBBNK.",
     "...KKBBBNBKBBBKOOKBBNKBBBNKBBNK.",
     "....KBBBNBKBBBBKKBBBNKBBBNBBBNK.",
-    ".....KKKKKBNBBBBBBNBBBKKKKKKKK..",
-    "........KBBNBBBBBBNBYOOK........",
-    "........KBBNBBBBYYYYBNNK........",
-    "........KBBNYYYYBBNBBNNK........",
-    "........KYYYBBBBBBNBBNNK........",
-    "........KBBNBBBBBBNBBNNK........",
-    "........KBBNBBBBBBNBBNNK........",
-    "........KBBNBBBBBBNBBNNK........",
-    "........KBBNBBBBBBNBBNNK........",
-    "........KBBNBBBBBBNBBNNK........",
+    ".....KKKKKBBBBBBBBNBBNKKKKKKKK..",
+    "........KBBBBBBBBBNBBBNK........",
+    "........KBBBBBBBBBNBBNK.........",
+    ".........KBBBBBBBNBBYK..........",
+    ".........KBBBBBBYYYYOK..........",
+    "..........KBYYYYYYYOK...........",
+    "..........KYYYYYYYOK............",
+    "..........KYYYYYYOK.............",
+    "..........KYYYYYYK..............",
+    "..........KKKKKKKK..............",
 };
 // King of hearts: a white-haired king under a crown of three fleurons on a gold band set with
 // pearls and a red stone, his face turned three-quarters toward his raised fist: heavy grey brows,
 // the near eye under a black lid, the far one a navy dot, a silver nose line down to its tip, and
 // no moustache: the upper lip bare over a small red mouth, set in a pointed beard of silver with
 // grey strands, its edge a grey jaw line running from each cheek down to the point. His sword arm
-// is raised: one red sleeve, maroon underneath, from the shoulder up to the elbow and back beside
-// his face to a gold cuff and a fist beside the crown, the thumb against the gold guard, a maroon
-// grip between the fist and the gold pommel; the blade, white edge, silver face and grey back,
-// leaves the guard, passes behind the crown and comes out past his head in line with it, tapering
-// to a clear point above his far shoulder. A gold collar lies on his sloped shoulders; his other
-// arm hangs in a red sleeve, maroon underneath, to an elbow standing out from his side, then the
-// forearm comes down across him to a gold cuff and the hand lies on the belt, its fingers reaching
-// over the gold. The red robe, maroon down its right side and in two long folds that draw in toward
-// the waist, narrows from the shoulders to a one-row gold belt studded with olive, and below it the
-// red skirt widens again under his hand, running on to his turned twin's; a short gold placket at
-// the chest.
+// is raised: one red sleeve, set off from the robe by a maroon seam under it from the shoulder to
+// the elbow over a lit edge of the robe, then back up beside his face to a gold cuff and a fist
+// beside the crown, the thumb against the gold guard, a maroon grip between the fist and the gold
+// pommel; the blade, white edge, silver face and grey back, leaves the guard, passes behind the
+// crown and comes out past his head in line with it, tapering to a clear point above his far
+// shoulder. A gold collar lies on his sloped shoulders; his other arm hangs in a red sleeve, maroon
+// underneath, to an elbow standing out from his side, then the forearm comes down across him to a
+// gold cuff and the hand lies over the belt, the thumb above it, the fingers parted by silver
+// creases and shaded silver on the right, the gold on both sides. The red robe, maroon down its
+// right side and in two long folds that draw in toward the waist, narrows from the shoulders to a
+// one-row gold belt studded with olive, and below it the red skirt widens again under his hand,
+// running on to his turned twin's; a short gold placket at the chest.
 constexpr std::string_view KingOfHearts[] = {
     "...........K...KK...K...K.......",
     ".........KKYK.KYOK.KOK.KYKKK....",
@@ -83,15 +84,15 @@ constexpr std::string_view KingOfHearts[] = {
     ".........KKYK.KYOK.KOKWWYWWSMYOK",
     ".........KYWYWYRRYWYWOSSYSSSMOOK",
     ".........KOOOOOOOOOOOOKKOWWSKKK.",
-    ".......KKKKSWWWWWWWWSKKKKYYOOK..",
+    ".......KKKKSWWWWWWWWSKKKKYYYOK..",
     "....KKKWWWKSDDDWWWDDSKKKKRRRMK..",
     "...KWWWSSSKWWKNWWSWNSK...KRRRMK.",
     "..KWSSSDDDKWWWWWWSWWSK....KRRRMK",
     ".KWSDDDKKKKSWWWWWWSWSKKKKKRRRRMK",
     "..KKKKK...KSDWWWWWWDSKKRRRRRRRMK",
-    "..........KSSDWRRMDSKRRRRRRRMMK.",
-    "........KKKKSSDSSSDKRRRRRMMMKK..",
-    "......KKYOYOKSSDSDKYRRRRMMKK....",
+    "..........KSSDWRRMDSKRMRRRRRMMK.",
+    "........KKKKSSDSSSDKRRRMMMMMKK..",
+    "......KKYOYOKSSDSDKYRRRRRRKK....",
     "....KKYYOYORRKSDSKYYRRRRMKK.....",
     "..KKYYRMKRRRRRKSKRRRRRRRMMK.....",
     "..KRRRRMKRRMRRRYORRRRMRRMMK.....",
@@ -101,10 +102,10 @@ constexpr std::string_view KingOfHearts[] = {
     "...KMRRRRRKRRMRRRRRMRRMMK.......",
     "....KMRRRRRKRMRRRRRMRRMMK.......",
     ".....KYYYYYOKRMRRRRMRRMMK.......",
-    "......KWWWWWSYYOOYYYYOOOK.......",
-    "......KWWWWSWSMRRRRRMRMRMMK.....",
-    ".......KWWSKKRMRRRRRMRMRMMK.....",
-    "........KKKKRRMRRRRMRMMMK.......",
+    "......KMWWWWSKMRRRRMRRMMK.......",
+    "......KYYWSWSYYOOYYYYOOOOK......",
+    ".......KKWSWSKMRRRRRMRMRMMK.....",
+    "........KKKKKRMRRRRMRMMMK.......",
     "........KRRRRRMRRRMRRMK.........",
     ".......KRMRRRRMRRRMRRMK.........",
     "......KRRMRRRRMRRRMRRMK.........",
@@ -167,14 +168,14 @@ constexpr std::string_view KingOfSpades[] = {
 // to a grey moustache over a red lip. His grey beard, streaked with silver, is outlined off the
 // cheek from the sideburn and off the neck along the jaw, and tapers to a point on his chest; grey
 // hair behind a white ear. A gold collar set with a red stone on his sloped shoulders; his teal
-// mantle is lit in aqua along its left edge and in one fold that draws in toward the waist. His
-// near arm hangs straight down his side to a gold cuff and a hand at his hip, creased in silver
-// across the knuckles, its fingers curled over the end of the belt. His far arm reaches back to an
-// axe held upright behind him: the fist, creased, round the haft from a gold cuff, the thumb over
-// the haft, the haft showing above and below; at the top, clear of his head, one flared blade,
-// grey, its curved edge white and silver and turned toward him, joined to the haft by a short neck.
-// From the shoulders the body narrows to one gold belt that steps down with the divider, olive on
-// its under edge.
+// mantle is lit in aqua along its left edge, along his near arm and in one fold that draws in
+// toward the waist. His near arm hangs down his side, set off from the body by that aqua edge, to
+// a gold cuff and a hand at his hip, creased in silver across the knuckles, its fingers curled over
+// the end of the belt. His far arm reaches back to an axe held upright behind him: a white fist,
+// creased in silver, round the haft from a gold cuff, the thumb over the haft, the olive haft
+// showing above and below; at the top, clear of his head, one flared blade, grey, its curved edge
+// white and silver and turned toward him, joined to the haft by a short neck. From the shoulders
+// the body narrows to one gold belt that steps down with the divider, olive on its under edge.
 constexpr std::string_view KingOfDiamonds[] = {
     "..........K...K...K..........KK.",
     ".........KYK.KYK.KYK....KK..KOMK",
@@ -195,14 +196,14 @@ constexpr std::string_view KingOfDiamonds[] = {
     ".......KAAKDKYTTTTTTTTKK....KOMK",
     "......KAATTKTATTTTTTTTTTKKKKKWMK",
     ".....KATTTTTTATTTTTTTAAAAAYWWWSK",
-    ".....KATTTTTTATTTTTTTTTTTTYWKKSK",
-    ".....KATTTKTTTATTTTTTTTTTTYWWWSK",
-    "....KATTTTKTTTATTTTTTTTTKKKKKOMK",
-    "....KATTTTKTTTTATTTTTTTTK...KOMK",
-    "....KATTTTKTTTTATTTTTTTK....KOMK",
-    "....KATTTTKTTTTTATTTTTTK.....KK.",
-    "....KATTTTKTTTTTATTTTTTK........",
-    "....KYYYOOKTTTTTTATTYYYK........",
+    ".....KATTTTTTATTTTTTTTTTTTYWSWSK",
+    ".....KATTTKATTATTTTTTTTTTTYWWSSK",
+    "....KATTTTKATTATTTTTTTTTKKKKKOMK",
+    "....KATTTTKATTTATTTTTTTTK...KOMK",
+    "....KATTTTKATTTATTTTTTTK....KOMK",
+    "....KATTTTKATTTTATTTTTTK.....KK.",
+    "....KATTTTKATTTTATTTTTTK........",
+    "....KYYYOOKATTTTTATTYYYK........",
     "....KWWWSKTTTTTTYYYYOOOK........",
     "....KSSSSKTTYYYYOOOOTTTK........",
     ".....KWWSSYYOOOOTTTTTTTK........",

@@ -60,15 +60,15 @@ constexpr std::string_view QueenOfClubs[] = {
     ".........KBBBBBBBBBBBNK.........",
 };
 // Queen of hearts: a young, frontal queen with fair golden hair in waved locks ending on her
-// shoulders, thin olive brows over wide blue eyes under long black lashes, a two-pixel silver nose
-// and small red lips, under a gold crown with a ruby on a red band studded in gold; her near blue
-// sleeve falls from the shoulder to the elbow and rises to a gold cuff and a rounded fist, thumb
-// over the stem of a red rose with a leaf, the stem showing above and below the fist; the far
-// sleeve bends at an elbow that stands out and turns in to a gold cuff and a hand laid on her
-// waist, thumb to one side and two fingers resting on a gold girdle set with olive stones that
-// runs along the divider, so that it and its turned copy make one belt; a red gown shaded maroon
-// on its far side, narrowing from the shoulders to the girdle, a gold chain at the neckline over
-// a short gold placket, its folds running in toward the waist.
+// shoulders, thin olive brows set high over wide-open eyes, each a navy pupil with white beside
+// it under a thin black lid, a two-pixel silver nose and small red lips, under a gold crown with a
+// ruby on a red band studded in gold; her near blue sleeve falls from the shoulder to the elbow and
+// rises to a gold cuff and a rounded fist, thumb over the stem of a red rose with a leaf, the stem
+// showing above and below the fist; the far sleeve bends at an elbow that stands out and turns in
+// to a gold cuff and a hand laid on her waist, thumb to one side and two fingers resting on a gold
+// girdle set with olive stones that runs along the divider, so that it and its turned copy make one
+// belt; a red gown shaded maroon on its far side, narrowing from the shoulders to the girdle, a
+// gold chain at the neckline over a short gold placket, its folds running in toward the waist.
 constexpr std::string_view QueenOfHearts[] = {
     "...............KK...............",
     "...........K..KYYK..K...........",
@@ -77,10 +77,10 @@ constexpr std::string_view QueenOfHearts[] = {
     "KRRMK...KYKRRYRRRRYMMKOK........",
     "KRMRMK..KYKKKKKKKKKKKKOK........",
     "KMRMMK.KYYOKWWWWWWWSKYOK........",
-    ".KMMK..KYYOKWWWWWWWSKYOK........",
-    ".GKGK..KYOYKWOOWWOOSKOYK........",
-    "GGKGK..KYOYKKKKWWKKKKOYK........",
-    "..KWK..KYYOKWBBWSBBSKYOK........",
+    ".KMMK..KYYOKWOOWWOOSKYOK........",
+    ".GKGK..KYOYKWWWWWWWSKOYK........",
+    "GGKGK..KYOYKWKKWWKKSKOYK........",
+    "..KWK..KYYOKWNWWSWNSKYOK........",
     ".KWWSK.KYYOKWWWWSWWSKYOYK.......",
     "KWSSSK.KYOYKWWWRMWWSKOYOK.......",
     "KWWWSK.KYOYOKWWWWWSKYOYK........",
@@ -155,11 +155,12 @@ constexpr std::string_view QueenOfSpades[] = {
 // lids, navy eyes, a silver nose with its underside, small red lips, a rounded jaw over a shaded
 // neck; her fair hair is dressed up, rolled under a small coronet set with a ruby and a sapphire
 // and gathered behind in a bun, one lock at each temple; sloped shoulders, her near sleeve bent
-// up to a gold cuff and a fist round the stem of a pink flower with a gold heart, the stem above
-// and below the fist; her other sleeve puffed at the shoulder, banded in gold, hangs to a cuff
-// and a fist holding a gold hand mirror glazed in aqua, its handle through the fist; a teal gown
-// lit in aqua on the left and in one fold running in to a one-row gold girdle with two blue
-// stones that steps down with the divider; a sapphire pendant at her neckline.
+// up to a gold cuff and a fist the green stem of a pink flower runs through, thumb over the stem,
+// a silver crease; her other sleeve puffed at the shoulder, banded in gold, hangs to a cuff and a
+// fist round the yellow handle of a gold hand mirror glazed in aqua, the handle showing through
+// it, above and below; a teal bodice lit in aqua on the left and in one fold, its sides stepping
+// in toward a narrow one-row gold girdle with two blue stones that steps down with the divider;
+// a sapphire pendant at her neckline.
 constexpr std::string_view QueenOfDiamonds[] = {
     "...........K...K...K............",
     "..........KYK.KRK.KYK...........",
@@ -177,21 +178,21 @@ constexpr std::string_view QueenOfDiamonds[] = {
     "..........KWWWRRMWWSK......KFK..",
     "...........KWWWWWWSK........G...",
     "............KKWWSKK.........G...",
-    ".............KSSSK.........KWK..",
+    ".............KSSSK.........KGK..",
     ".KKK......KKTYWWSYTKK....KKKWKK.",
-    "KYYYK...KKAATYYBYYTTTKK..KWWWSK.",
-    "KYAYK.KKAAAAATTTTTTTKAAKKKWKKSK.",
-    "KYAYKKAATKAAATTTTTTTKATTYYWWWSK.",
+    "KYYYK...KKAATYYBYYTTTKK..KWWGSK.",
+    "KYAYK.KKAAAAATTTTTTTKAAKKKWSGSK.",
+    "KYAYKKAATKAAATTTTTTTKATTYYWWGSK.",
     "KYYYKAATTKAAATTTTATTKTTTYYKKGKK.",
     ".KYKKATTTKAATTTTTATTKTTTKK..G...",
     ".KYK.KYYYYKATTTTTATTKTTK........",
-    ".KYWKKATTTKATTTTATTTKKK.........",
-    "KWWWSYYATTKATTTTATTTK...........",
-    "KWKKSYYATTKATTTTATTTTK..........",
-    "KWWWSYYTTTKATTTTATTTYK..........",
-    ".KYKKKKKKKKATTTTBYYY............",
-    "..Y.......KAYYYB................",
-    "..........KY....................",
+    ".KWKKKATTTKATTTTATTKKKK.........",
+    "KWYWSYYATTKATTTTATTK............",
+    "KWYSSYYATTTKATTTATTK............",
+    "KWYWSYYTTTTKATTTATTKK...........",
+    ".KYKKKKKKKKKATTTBYYY............",
+    "..Y........KYYYB................",
+    "...........K....................",
     "................................",
     "................................",
 };
