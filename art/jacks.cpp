@@ -143,7 +143,7 @@ constexpr std::string_view JackOfSpades[] = {
     "..KFPPPYWWWPPPFPPPPPPPK.KYOK....",
     "...KPPPYWWWSPPPFPPPPPPK.KYOK....",
     "....KKKKKWSPPPPFPPPPYYK.........",
-    "........KKPPPPPPYOOYFFK.........",
+    ".........KPPPPPPYOOYFFK.........",
     ".........KPPYOOYFFFFPPK.........",
     ".........KYYFFFFPPPPPPK.........",
     ".........KFFPPPPPPPPPPK.........",
