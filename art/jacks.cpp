@@ -13,34 +13,35 @@ namespace {
 // headgear down to below the divider's lowest step (rows under the divider do not show).
 
 // clang-format off
-// Jack of clubs: a boy's round face seen from the front, framed by his hair, with a small round
-// chin, tall eyes black over navy under short olive brows, a short silver nose and a smile turned
-// up at the corners; a fair page-boy fringe straight across the brow and hair to the jaw under a
+// Jack of clubs: a boy's narrow face seen from the front, black-outlined from the cheeks to a
+// small chin, tall eyes black over navy under short olive brows, a short silver nose and a small
+// straight mouth, red with a maroon corner; a fair page-boy fringe straight across the brow and a
+// lock each side to the cheek, yellow with olive strands and shaded olive on the right, under a
 // flat red cap with a maroon brim and a long thin green feather laid along its crown; a yellow
 // falling collar coming to a point over a short gilt placket; sloped shoulders and a blue doublet,
 // its right side in shadow and two long navy folds slanting in toward the waist; one gilt belt
 // shaded olive along the divider, so that it meets its turned copy as a single band, with a red
-// clasp at the middle; an arrow with a yellow shaft shaded olive held up in a fist outlined all
-// round, the thumb over the shaft on top, a silver knuckle line and the shaft above and below it,
-// its red fletching low beside him; the other arm akimbo, the elbow out and the crook in the
-// sleeve's shadow, its red cuff running into a fist on the hip: the back of the hand notched where
-// the thumb goes behind, a silver knuckle line and the fingers parted in black, curled over the
-// belt, which runs on under and past them.
+// clasp at the middle; an arrow with a steel head, silver lit and grey shaded, and a yellow shaft
+// shaded olive held up in a fist outlined all round, the thumb over the shaft on top, a silver
+// knuckle line and the shaft above and below it, its red fletching low beside him; the other arm
+// akimbo, the elbow out and the crook in the sleeve's shadow, its red cuff running into a hand on
+// the hip: the back of the hand notched where the thumb goes behind, the fingers laid over the
+// belt with silver creases, the belt running on beside and under them.
 constexpr std::string_view JackOfClubs[] = {
     ".........KKKKKKKKKKK........KK..",
-    "........KLLLLLLGGGGGK......KWSK.",
-    ".........KKKKKKKKKKKGK....KWWSSK",
+    "........KLLLLLLGGGGGK......KSDK.",
+    ".........KKKKKKKKKKKGK....KSSDDK",
     ".........KRRRRRRRRRRMK....KKYOKK",
     "........KRRRRRRRRRRRRMKK...KYO..",
     ".......KMMMMMMMMMMMMMMMK...KYO..",
-    ".......KYYYYYYYYYYYYYOKK...KYO..",
-    ".......KYYWOOWWWWOOSYOK....KYO..",
-    ".......KYYWWKWWWWKWSYOK....KYO..",
-    ".......KYYWWNWWSWNWSYOK....KYOK.",
-    ".......KYYWWWWWSWWWSOOK...KKWSK.",
-    ".......KYYWWWMWWMWWSOOK..KWWWSK.",
-    "........KYWWWWRRWWWSOK.KRRSSSSK.",
-    ".........KKWWWWWWWSKK.KRRMWWWSK.",
+    ".......KYYOYYOYYOYOYOOKK...KYO..",
+    ".......KYYOWOOWWOOSYOOK....KYO..",
+    ".......KYYOWWKWWKWSYOOK....KYO..",
+    ".......KYYOWWNWSNWSYOOK....KYOK.",
+    "........KYOWWWWSWWSYOK....KKWSK.",
+    ".........KKWWWRRMWSKK....KWWWSK.",
+    "...........KWWWWWSK....KRRSSSSK.",
+    "............KWWWSK.....RRMWWWSK.",
     "...........KKWWWSKK...KBRMKKYO..",
     "........KKYYYKWWSKYYOKBBNK.KYO..",
     "......KKYYYYYYYYYYYOKBBNNK.KYO..",
@@ -54,9 +55,9 @@ constexpr std::string_view JackOfClubs[] = {
     "..KRRRRNNKBBBNBBBNBBBNNK...KK...",
     "...KRRRMKKKBBNBBNBBBBNK.........",
     "....KRRMWWWKKNBBNBBBYYK.........",
-    ".....KRMWWWWSKNBRYYYOOKK........",
-    "......KMSSSSYYYRMOOO............",
-    ".......KWKWSOOOM................",
+    ".....KRMWWWSKKNBRYYYOOKK........",
+    "......KMWSWSYYYRMOOO............",
+    ".......KWSWSOOOM................",
     "........KKOO....................",
     "................................",
     "................................",
@@ -152,11 +153,12 @@ constexpr std::string_view JackOfSpades[] = {
 };
 // Jack of diamonds: the laughing boy, seen from the front, both eyes screwed up in laughing arcs, a
 // short nose between them and a wide open grin with its corners turned up; dark brown hair cut at
-// the jaw under a red cap with a rolled gilt brim, a white shirt in the neck of a teal doublet lit
-// aqua on its left edge and tapering to a dotted gilt belt, the skirt of the doublet flaring from
-// it to the divider; both arms in red sleeves with gilt cuffs; one fist round a staff with a
-// diamond finial, the thumb over the staff and the staff above and below it, the other arm bent up
-// to hold a green leaf on its stem above the fist; a silver shadow under his chin.
+// the jaw under a red cap with a rolled gilt brim, a short neck on a pleated gilt collar spread
+// over the shoulders of a teal doublet lit aqua on its left edge and tapering to a dotted gilt
+// belt, the skirt of the doublet flaring from it to the divider; both arms in red sleeves with gilt
+// cuffs; one fist round a staff with a diamond finial, the thumb over the staff and the staff above
+// and below it, the other arm bent up to hold a green leaf on its stem above the fist; a silver
+// shadow under his chin.
 constexpr std::string_view JackOfDiamonds[] = {
     "..KK........KKKKKK..............",
     ".KYOK......KRRRRRMK.............",
@@ -173,11 +175,11 @@ constexpr std::string_view JackOfDiamonds[] = {
     ".KYOK.....KKWMRRRMSKK....KLGGK..",
     ".KYOK.......KWWWWSK......KGGK...",
     ".KYOK........KSSSK......KWWWSK..",
-    ".KYOK......KKKWWWSKKK..KWSSSWSK.",
-    ".KYOK....KKRRKWWWSKRRKK.KWWWSK..",
-    ".KYOK...KRRMMKSWWSKRRRRKKYYYOK..",
-    ".KYOK..KRRMMKAKSSKTKRRMMKRRMK...",
-    ".KYOK.KRRMMKAATKTTTTKRRMMRRMK...",
+    ".KYOK......KKKWWSKKK...KWSSSWSK.",
+    ".KYOK....KKKYYYYYYOOKKK.KWWWSK..",
+    ".KYOK...KRRMKYOYOYOKRRRKKYYYOK..",
+    ".KYOK..KRRMMKATTTTTKRRMMKRRMK...",
+    ".KYOK.KRRMMKAATTTTTTKRRMMRRMK...",
     ".KYOKKRRMMMKAATTTTTTTKRRRMMMK...",
     ".KWWKYYYOMKAATTTTTTTTKMRRRMK....",
     "KWSSWSYOK..KAATTTTTTKKKKKKK.....",

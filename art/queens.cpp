@@ -59,16 +59,18 @@ constexpr std::string_view QueenOfClubs[] = {
     ".........KBBBBBBBBBBBNK.........",
     ".........KBBBBBBBBBBBNK.........",
 };
-// Queen of hearts: a young, frontal queen with fair golden hair in waved locks ending on her
-// shoulders, thin olive brows set high over wide-open eyes, each a navy pupil with white beside
-// it under a thin black lid, a two-pixel silver nose and small red lips, under a gold crown with a
-// ruby on a red band studded in gold; her near blue sleeve falls from the shoulder to the elbow and
-// rises to a gold cuff and a rounded fist, thumb over the stem of a red rose with a leaf, the stem
-// showing above and below the fist; the far sleeve bends at an elbow that stands out and turns in
-// to a gold cuff and a hand laid on her waist, thumb to one side and two fingers resting on a gold
-// girdle set with olive stones that runs along the divider, so that it and its turned copy make one
-// belt; a red gown shaded maroon on its far side, narrowing from the shoulders to the girdle, a
-// gold chain at the neckline over a short gold placket, its folds running in toward the waist.
+// Queen of hearts: a young queen, her head turned three-quarter toward her rose, fair golden hair
+// in waved locks ending on her shoulders, one lock falling over her far cheek; thin olive brows
+// set high, the far one short, over lidded navy eyes looking toward the rose, the far eye
+// narrower; a silver nose off the face's middle, its tip pointing to the rose, small red lips
+// and the chin turned with it, under a gold crown with a ruby on a red band studded in gold; her
+// near blue sleeve falls from the shoulder to the elbow and rises to a gold cuff and a rounded
+// fist, thumb over the stem of a red rose with a leaf, the stem showing above and below the fist;
+// the far sleeve bends at an elbow that stands out and turns in to a gold cuff and a hand laid on
+// her waist, thumb to one side and two fingers resting on a gold girdle set with olive stones
+// that runs along the divider, so that it and its turned copy make one belt; a red gown shaded
+// maroon on its far side, narrowing from the shoulders to the girdle, a gold chain at the
+// neckline over a short gold placket, its folds running in toward the waist.
 constexpr std::string_view QueenOfHearts[] = {
     "...............KK...............",
     "...........K..KYYK..K...........",
@@ -77,13 +79,13 @@ constexpr std::string_view QueenOfHearts[] = {
     "KRRMK...KYKRRYRRRRYMMKOK........",
     "KRMRMK..KYKKKKKKKKKKKKOK........",
     "KMRMMK.KYYOKWWWWWWWSKYOK........",
-    ".KMMK..KYYOKWOOWWOOSKYOK........",
+    ".KMMK..KYYOKWOWWWOOSKYOK........",
     ".GKGK..KYOYKWWWWWWWSKOYK........",
-    "GGKGK..KYOYKWKKWWKKSKOYK........",
-    "..KWK..KYYOKWNWWSWNSKYOK........",
-    ".KWWSK.KYYOKWWWWSWWSKYOYK.......",
-    "KWSSSK.KYOYKWWWRMWWSKOYOK.......",
-    "KWWWSK.KYOYOKWWWWWSKYOYK........",
+    "GGKGK..KYOYKWKWWWKKSKOYK........",
+    "..KWK..KYYOKWNWSWNWSKYOK........",
+    ".KWWSK.KYYOOKWSSWWWSKYOYK.......",
+    "KWSSSK.KYOYOKWRMWWSKYOYOK.......",
+    "KWWWSK.KYOYOKWWWWSKYYOYK........",
     "KYYGK..KYOYOKKWWSKKYOYK.........",
     "KYYGK.KBKYOYKYWWSYKYOKBK........",
     "KBNK..KBBKKKRYYWSYYRKKKBBBK.....",
@@ -105,45 +107,47 @@ constexpr std::string_view QueenOfHearts[] = {
     ".........KRRMRRRRRRRMMK.........",
 };
 // Queen of spades: an older, stern queen, nearly frontal, turned a little toward her sceptre: a
-// long face with heavy two-pixel brows over small navy eyes, a silver nose ridge with a silver
-// under-side, pressed maroon lips, a jaw narrowing to a small chin on a short neck, under a spiked
-// gold crown; straight black hair falling on both sides of her face to her shoulders, lit by a
-// silver sheen and a grey strand on each side; a gold necklace with a ruby over a short gold
-// placket; her near sleeve hangs from a sloped shoulder, widening a little, to a gold cuff and a
-// fist under it, the green stem of a fuchsia flower running through the fingers, a silver crease,
-// the thumb over the stem, a leaf above the fist and the stem's end below; her far sleeve, lit
-// along its edge, reaches out to a gold cuff and a fist the gold sceptre runs through, the thumb
-// over the shaft on top, a silver crease and the shaded fingertips beside it; a purple gown with
-// two fuchsia folds that run in a V from the shoulders toward the placket, narrowing under the
-// arms and drawn in at the waist to a one-row gold belt set with rubies stepping with the divider.
+// narrow face tapering to a small chin, heavy two-pixel brows over close-set navy eyes, hollow
+// cheeks lined in silver, a silver nose ridge with a silver under-side, pressed maroon lips, a
+// short neck, under a spiked gold crown; straight black hair in locks falling to her shoulders,
+// lit in silver and grey on the near side, a grey strand on the far side; a gold necklace with a
+// ruby over a short gold placket; her shoulders slope from the neck; her near sleeve, lit along
+// its edge, flares as it angles down and out to a gold cuff and a fist under it, the green stem
+// of a fuchsia flower running through the fingers, a silver crease, the thumb over the stem, a
+// leaf above the fist and the stem's end below; her far sleeve, lit along its top, angles out to
+// a gold cuff, its hem hanging below the wrist, and a fist the gold sceptre runs through, the
+// thumb over the shaft on top, a silver crease and the shaded fingertips beside it; a purple gown
+// with two fuchsia folds in a V to the placket and one down the middle, edged in fuchsia along
+// each arm, narrowing under the arms to a pinched waist with air on both sides, then falling a
+// little wider to a one-row gold belt set with rubies stepping with the divider.
 constexpr std::string_view QueenOfSpades[] = {
     "...........K...KK...K......KK...",
     "..........KYK.KYYK.KYK....KYYK..",
     "..........KYYKYYYOKYOK....KAAK..",
     ".........KKYAYYRRYYAOKK....KK...",
-    "........KKKKKKKKKKKKKKKK..KYYK..",
-    "........KSKKWWWWWWWWSKKK...KYK..",
-    "........KSKKWKKWWKKWSKDK...KYK..",
-    ".......KKDKKWNWWSWNWSKDKK..KYK..",
-    ".......KDKKKWWWWSWWWSKKDK..KYK..",
-    ".......KKKKKWWWSSWWWSKKKK..KYK..",
-    "......KKDKKKWWWWWWWWSKKKDK.KYK..",
-    "..K...KDKKKKWWWMMMWWSKKKDK.KYK..",
-    ".KFK..KDKKKKKWWWWWWSKKKDK..KYK..",
-    "KFYFK..KDKKKKKWWWSKKKKDK...KYK..",
-    ".KFK....KDKKKKKWSKKKKDK....KYK..",
-    "..G.....KKKKPKYYRYKPKKK....KYK..",
-    "..G....KFFPPPPPPYPPPPPPK...KYK..",
-    ".LG..KFPPPPPFPPPYPPPPPFPK..KYK..",
-    ".LG.KFPPKPPPPFPPYPPFPPFPKKKWWK..",
-    "..G.KFPPKPPPPFPPPPPFPPFPYOWWYSK.",
-    "..GKFPPPKPPPPPFPPPFPPPFPYOWSYSK.",
-    "..GKFPPPKPPPPPFPPPFPPPFPYOWWYSK.",
-    "..GKFPPPKPPPPPFPPFPPPPKKKKKKYK..",
-    ".KWYYYOOKPPPPPPFPFPPPK.....KYK..",
-    "KWGWSKKKKKPPPPPFPFPPPK......K...",
-    "KWGSSK...KPPPPPFPPPPPK..........",
-    "KWGWSK....KPPPPFPPPPK...........",
+    "........KKDKKKKKKKKKKKKK..KYYK..",
+    "........KSDKKWWWWWSKKDKK...KYK..",
+    ".......KSDKKWKKWWKKSKKDK...KYK..",
+    ".......KSDKKWWNWWNWSKKDKK..KYK..",
+    ".......KSDKKWWWWSWWSKKDKK..KYK..",
+    "......KDSDKKWWWWSWWSKKDKK..KYK..",
+    "......KDSKKKWSWSSWSSKKKDK..KYK..",
+    "..K...KDSKKKKWMMMWSKKKKDK..KYK..",
+    ".KFK..KDSKKKKWWWWSKKKKDKK..KYK..",
+    "KFYFK.KDSDKKKKWWSKKKKDKK...KYK..",
+    ".KFK...KDSKKKKKWSKKKKDDK...KYK..",
+    "..G.....KDSKFKYYRYKPKDK....KYK..",
+    "..G.....KFPPFPPPYPPPFPK....KYK..",
+    ".LG...KFFPPPPFPPYPPFPPPK...KYK..",
+    ".LG..KFPPPPFPPFPYPFPPPPFKKKWWK..",
+    "..G..KFPPPKFPPPFYFPPFKPPYOWWYSK.",
+    "..G.KFPPPPKFPPPPFPPPFKPPYOWSYSK.",
+    "..G.KFPPPK.KFPPPFPPFKKPPYOWWYSK.",
+    "..GKFPPPPK.KFPPPFPPK.KPPKKKKYK..",
+    ".KWYYYOOK...KFPPFPPK..KK...KYK..",
+    "KWGWSKKK...KFPPPFPPPK.......K...",
+    "KWGSSK.....KFPPPFPPPK...........",
+    "KWGWSK.....KPPPPFPPPK...........",
     ".KGKK......KPPPFPPPPK...........",
     "..G........KPPPFOOROKK..........",
     "...........KYRYYKKKKKK..........",
